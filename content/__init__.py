@@ -1,0 +1,1 @@
+"""Sources of the asset pack. See docs/content.md."""

@@ -1,0 +1,1 @@
+"""Finds the content modules, runs those that changed and gathers their work into one pack."""

@@ -1,0 +1,62 @@
+"""Keeps each module's baked result under its fingerprint. Several bakes may share one cache at once."""
+
+import importlib
+import json
+import shutil
+import tempfile
+import time
+from pathlib import Path
+
+from content.pipeline import sources
+
+MANIFEST = "manifest.json"
+SECONDS_KEPT_UNUSED = 1800
+
+
+class Entry:
+    """The place in the cache for a module as its sources now stand."""
+
+    def __init__(self, cache, module):
+        self.module = module
+        self.folder = Path(cache) / sources.short_name(module) / sources.fingerprint(module)
+
+    def is_ready(self):
+        return (self.folder / MANIFEST).exists()
+
+    def manifest(self):
+        """{"files": names, "pages": atlas index}"""
+        self.folder.touch()
+        return json.loads((self.folder / MANIFEST).read_bytes())
+
+    def read(self, name):
+        return (self.folder / "files" / name).read_bytes()
+
+    def bake(self):
+        from content.pipeline.pack import Pack, encode_json  # An up-to-date bake need not load cairo and numpy.
+
+        pack = Pack(sources.short_name(self.module))
+        importlib.import_module(self.module).bake(pack)
+        files, pages = pack.finish()
+
+        self.folder.parent.mkdir(parents=True, exist_ok=True)
+        self._drop_unused()
+        draft = Path(tempfile.mkdtemp(dir=self.folder.parent))
+        for name, data in files.items():
+            path = draft / "files" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+        (draft / MANIFEST).write_bytes(encode_json({"files": sorted(files), "pages": pages}))
+        try:
+            draft.rename(self.folder)
+        except OSError:
+            shutil.rmtree(draft)
+            if not self.is_ready():  # Otherwise another bake got there first, with the same bytes.
+                raise
+
+    def _drop_unused(self):
+        for other in self.folder.parent.iterdir():
+            try:
+                if time.time() - other.stat().st_mtime > SECONDS_KEPT_UNUSED:
+                    shutil.rmtree(other.rename(other.with_suffix(".old")))
+            except OSError:
+                continue  # Another bake is dropping it.

@@ -1,0 +1,75 @@
+"""Turns drawings into straight-alpha pixel arrays, and those into PNG files."""
+
+import math
+import struct
+import zlib
+
+import cairo
+import numpy as np
+
+from content.kit.canvas import drawing_on
+
+BORDER = 2
+
+
+def _read(surface):
+    surface.flush()
+    shape = (surface.get_height(), surface.get_width(), 4)
+    pixels = np.ndarray(shape, np.uint8, surface.get_data())[..., [2, 1, 0, 3]]
+    alpha = pixels[..., 3]
+    partial = (alpha > 0) & (alpha < 255)
+    cover = alpha[partial].astype(np.uint16)[:, None]
+    pixels[partial, :3] = np.minimum((pixels[partial, :3].astype(np.uint16) * 255 + cover // 2) // cover, 255)
+    return pixels
+
+
+def render_sized(draw, size, density, origin=(0, 0)):
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, *(max(1, round(side * density)) for side in size))
+    with drawing_on(surface, density, origin):
+        draw()
+    return _read(surface)
+
+
+def render_trimmed(draw, density, limit):
+    """The pixels that `draw` touches, and where its origin lies in them, from their top left."""
+    recording = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, cairo.Rectangle(-limit, -limit, 2 * limit, 2 * limit))
+    with drawing_on(recording, density):
+        draw()
+    x, y, width, height = recording.ink_extents()
+    left, top = math.floor(x), math.floor(y)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, math.ceil(width) + 1, math.ceil(height) + 1)
+    context = cairo.Context(surface)
+    context.set_source_surface(recording, -left, -top)
+    context.paint()
+    pixels = _read(surface)
+    rows, columns = (np.flatnonzero(pixels[..., 3].any(axis=axis)) for axis in (1, 0))
+    if not rows.size:
+        return np.zeros((2, 2, 4), np.uint8), (1, 1)
+    pixels = pixels[rows[0] : rows[-1] + 1, columns[0] : columns[-1] + 1]
+    # A clear rim lets filtering smooth the outermost edge of a turned picture.
+    return np.pad(pixels, ((1, 1), (1, 1), (0, 0))), (int(1 - left - columns[0]), int(1 - top - rows[0]))
+
+
+def with_border(pixels, tile):
+    """Adds the border: the edge repeated along the axes named in `tile`, clear elsewhere."""
+    for axis, letter in enumerate("yx"):
+        widths = [(BORDER, BORDER) if each == axis else (0, 0) for each in range(3)]
+        pixels = np.pad(pixels, widths, "edge" if letter in tile else "constant")
+    # Filtering mixes in the colour of clear neighbours, so they borrow it or light edges would turn grey.
+    words = np.ascontiguousarray(pixels).view("<u4")[..., 0]
+    for view in (words, words.T):
+        for target, source in ((view[1:], view[:-1]), (view[:-1], view[1:])):
+            np.copyto(target, source & 0x00FFFFFF, where=target == 0)
+    return words[..., None].view(np.uint8)
+
+
+def encode_png(pixels):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    height, width, _ = pixels.shape
+    rows = pixels.reshape(height, -1)
+    filter_up = 2
+    filtered = np.hstack([np.full((height, 1), filter_up, np.uint8), np.diff(rows, axis=0, prepend=np.uint8(0))])
+    header = chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    return b"\x89PNG\r\n\x1a\n" + header + chunk(b"IDAT", zlib.compress(filtered.tobytes(), 5)) + chunk(b"IEND", b"")
