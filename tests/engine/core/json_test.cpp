@@ -1,0 +1,67 @@
+#include "engine/core/json.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "support/errors.h"
+#include "support/folders.h"
+
+namespace velmora {
+namespace {
+
+TEST(Json, KeepsOrderTextAndWholeNumbersThroughARoundTrip) {
+    const std::string text =
+        R"({"z":9007199254740993,"a":[true,null,-0.1,"星\n\u0000"],"m":{},"n":-9223372036854775808})";
+    const Json json = Json::parse(text).value();
+    EXPECT_EQ(json.dump(), text);
+    EXPECT_EQ(json["z"].asInt64(), 9007199254740993);
+    EXPECT_EQ(json["a"][3].asString().size(), 5u);
+}
+
+TEST(Json, WhatIsAbsentMistypedOrTooLargeReadsAsTheFallback) {
+    const Json json = Json::parse(R"({"text":"7","big":3000000000,"huge":1e300,"real":-2.9,"list":[1]})").value();
+    for (const char* key : {"absent", "text", "big", "huge", "list"}) EXPECT_EQ(json[key].asInt(-1), -1) << key;
+    EXPECT_EQ(json["real"].asInt(), -2);
+    EXPECT_EQ(json["huge"].asFloat(4), 4);
+    EXPECT_EQ(json["list"][1]["deeper"][0].asString("none"), "none");
+    EXPECT_TRUE(json["text"].items().empty());
+}
+
+TEST(Json, RefusesMalformedTextWithAReason) {
+    const std::string cases[] = {"",
+                                 "{",
+                                 "[1,]",
+                                 "{\"a\"}",
+                                 "1 2",
+                                 "\"\\ud800\"",
+                                 "1e999",
+                                 "0.00000000000000000001e-2147483639",
+                                 std::string(1'000'000, '[')};
+    for (const std::string& text : cases) {
+        std::string error;
+        EXPECT_FALSE(Json::parse(text, &error)) << text.substr(0, 40);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(Json, EditsInPlace) {
+    Json json = Json::object({{"a", 1}, {"b", "two"}, {"c", 3}});
+    json.set("a", Json::array({1, 2.5}));
+    json.edit("b").push(false);
+    json.edit("d").set("e", json["a"]);
+    json.erase("c");
+    EXPECT_EQ(json.dump(), R"({"a":[1,2.5],"b":[false],"d":{"e":[1,2.5]}})");
+    json = json["d"];
+    EXPECT_EQ(json.dump(), R"({"e":[1,2.5]})");
+}
+
+TEST(Json, AMissingOrMalformedAssetIsAnErrorThatNamesIt) {
+    writeAsset("broken.json", "{\"a\": ");
+    for (const char* name : {"broken.json", "absent.json"}) {
+        EXPECT_TRUE(readJsonAsset(name).isNull());
+        EXPECT_TRUE(loggedError(name));
+    }
+}
+
+}  // namespace
+}  // namespace velmora
