@@ -1,0 +1,146 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/owned.h"
+
+namespace velmora::audio {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 32;
+constexpr int kAnyChannel = -1;
+constexpr int kForever = -1;
+
+struct Effect {
+    Owned<Mix_Chunk, Mix_FreeChunk> samples;
+    int timesPlayed = 0;
+    uint32_t lastPlayedAt = 0;
+};
+
+struct Mixer {
+    bool hasDevice = false;
+    Owned<Mix_Music, Mix_FreeMusic> music;
+    std::string musicName;
+    bool musicPaused = false;
+    std::map<std::string, Effect, std::less<>> effects;
+} mixer;
+
+bool soundExists(std::string_view name) {
+    if (assetExists(name)) return true;
+    logError("{}: no such sound", name);
+    return false;
+}
+
+Effect& loadEffect(std::string_view name) {
+    if (const auto known = mixer.effects.find(name); known != mixer.effects.end()) return known->second;
+    Effect& effect = mixer.effects[std::string(name)];
+    if (soundExists(name) && mixer.hasDevice) {
+        effect.samples.reset(Mix_LoadWAV(assetPath(name).c_str()));
+        if (!effect.samples) logError("{}: {}", name, Mix_GetError());
+    }
+    return effect;
+}
+
+}  // namespace
+
+bool open() {
+    mixer.hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    if (mixer.hasDevice) {
+        Mix_AllocateChannels(kEffectChannels);
+    } else {
+        logInfo("No sound device, so the game is silent ({})", SDL_GetError());
+    }
+    return mixer.hasDevice;
+}
+
+void close() {
+    const bool hadDevice = mixer.hasDevice;
+    mixer = {};
+    if (!hadDevice) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Music is streamed from its file, so there is nothing to load ahead.
+void preloadMusic(std::string_view name) {
+    soundExists(name);
+}
+
+void playMusic(std::string_view name, bool loop) {
+    std::string next(name);
+    stopMusic();
+    if (!soundExists(next)) return;
+    mixer.musicName = std::move(next);
+    if (!mixer.hasDevice) return;
+    mixer.music.reset(Mix_LoadMUS(assetPath(mixer.musicName).c_str()));
+    if (!mixer.music || Mix_PlayMusic(mixer.music.get(), loop ? kForever : 0) != 0) {
+        logError("{}: {}", mixer.musicName, Mix_GetError());
+    }
+}
+
+void pauseMusic() {
+    mixer.musicPaused = true;
+    if (mixer.music) Mix_PauseMusic();
+}
+
+void resumeMusic() {
+    mixer.musicPaused = false;
+    if (mixer.music) Mix_ResumeMusic();
+}
+
+void stopMusic() {
+    mixer.music.reset();
+    mixer.musicName.clear();
+    mixer.musicPaused = false;
+}
+
+const std::string& currentMusic() {
+    return mixer.musicName;
+}
+
+bool isMusicPlaying() {
+    return !mixer.musicName.empty() && !mixer.musicPaused;
+}
+
+void preloadEffect(std::string_view name) {
+    loadEffect(name);
+}
+
+void playEffect(std::string_view name) {
+    Effect& effect = loadEffect(name);
+    // Copies that start together would only add up to one distorted sound.
+    const bool alreadyStarting = effect.timesPlayed > 0 && effect.lastPlayedAt == clockMillis();
+    ++effect.timesPlayed;
+    effect.lastPlayedAt = clockMillis();
+    if (effect.samples && !alreadyStarting) Mix_PlayChannel(kAnyChannel, effect.samples.get(), 0);
+}
+
+void pauseEffects() {
+    if (mixer.hasDevice) Mix_Pause(kAnyChannel);
+}
+
+void resumeEffects() {
+    if (mixer.hasDevice) Mix_Resume(kAnyChannel);
+}
+
+void stopEffects() {
+    if (mixer.hasDevice) Mix_HaltChannel(kAnyChannel);
+}
+
+int timesPlayed(std::string_view name) {
+    const auto effect = mixer.effects.find(name);
+    return effect == mixer.effects.end() ? 0 : effect->second.timesPlayed;
+}
+
+}  // namespace velmora::audio

@@ -1,0 +1,40 @@
+#include "engine/audio/audio.h"
+
+#include <cstdlib>
+
+#include "support/errors.h"
+#include "support/folders.h"
+
+namespace velmora {
+namespace {
+
+TEST(Audio, WithNoDeviceItKeepsTrackAndStillReportsMissingFiles) {
+    setenv("SDL_AUDIODRIVER", "none", true);
+    EXPECT_FALSE(audio::open());
+    writeAsset("tune.mp3", "");
+    audio::playMusic("tune.mp3");
+    audio::pauseMusic();
+    EXPECT_FALSE(audio::isMusicPlaying());
+    audio::playMusic(audio::currentMusic());
+    EXPECT_TRUE(audio::isMusicPlaying());
+
+    audio::playEffect("absent.mp3");
+    EXPECT_TRUE(loggedError("absent.mp3"));
+    audio::playMusic("lost.mp3");
+    EXPECT_TRUE(loggedError("lost.mp3"));
+    EXPECT_FALSE(audio::isMusicPlaying());
+}
+
+TEST(Audio, AMalformedSoundIsAnErrorThatNamesIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(audio::open());
+    writeAsset("noise.mp3", "This is no sound at all.");
+    audio::playEffect("noise.mp3");
+    EXPECT_TRUE(loggedError("noise.mp3"));
+    audio::playMusic("noise.mp3");
+    EXPECT_TRUE(loggedError("noise.mp3"));
+    audio::close();
+}
+
+}  // namespace
+}  // namespace velmora
