@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+
+namespace velmora {
+
+struct ImageData;
+
+/// A cheap handle to a picture. Its size is known without decoding; an empty image draws nothing.
+class Image {
+public:
+    Image() = default;
+    explicit Image(std::shared_ptr<const ImageData> data) : data_(std::move(data)) {}
+
+    /// A picture of the pack. A missing or broken one is logged as an error and comes back empty; so does "", silently.
+    static Image named(std::string_view name);
+    /// A picture from outside, at density 1; empty when the bytes are none, or it would have more than `maxPixels`.
+    static Image decode(std::string_view bytes, int maxPixels);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    /// In points.
+    Size size() const;
+    /// Where a bone holds it, in points from its bottom left.
+    Vec2 pivot() const;
+    /// Decodes its page now, so that the first drawing does not stall. Does nothing while drawing is off.
+    void preload() const;
+
+    const ImageData* data() const { return data_.get(); }
+
+private:
+    std::shared_ptr<const ImageData> data_;
+};
+
+/// Frees decoded pages that have gone unused; they come back when next needed. Called at each change of scene.
+void trimImages();
+
+}  // namespace velmora
