@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what is missing, builds the game and plays it. Flags go to the game: try --help.
+set -eu
+root=$(dirname "$0")
+
+(
+    cd "$root"
+    tools/install-packages.sh play
+    [ -f build/release/build.ninja ] || cmake --preset release
+    cmake --build --preset release --target velmora assets
+)
+exec "$root/build/release/velmora" "$@"
