@@ -187,6 +187,18 @@ def moved(path, x=0, y=0, angle=0, scale=1):
     return result
 
 
+def _reversed(path):
+    """The same outlines, each run the other way round."""
+    result = ""
+    for outline in re.findall("M[^M]*", path):
+        drawn = [(command, list(zip(numbers[::2], numbers[1::2]))) for command, numbers in steps(outline) if numbers]
+        result += _join("M", drawn[-1][1][-1])
+        for (command, points), (_, before) in zip(drawn[:0:-1], drawn[-2::-1]):
+            result += _join(command, *points[-2::-1], before[-1])
+        result += "Z" * ("Z" in outline)
+    return result
+
+
 def mirrored(path, x=0):
     """The shape together with its reflection about the upright line at `x`."""
-    return path + moved(path, 2 * x, scale=(-1, 1))
+    return path + _reversed(moved(path, 2 * x, scale=(-1, 1)))
