@@ -1,0 +1,1 @@
+"""What all windows share: the kit's pictures and the common layouts."""
