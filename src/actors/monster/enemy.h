@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "actors/common/status_effects.h"
+#include "actors/common/tint.h"
+#include "actors/monster/enemy_state.h"
+#include "data/attributes/foe_property.h"
+#include "data/goods/drop.h"
+#include "engine/scene/node.h"
+
+namespace velmora {
+
+class Armature;
+class EnemyAi;
+class EnemyMotion;
+class HpBar;
+struct EnemyKind;
+
+/// One regular monster of a room, or an ore or a rat of the mining mode. It thinks and moves ten times a second.
+class Enemy : public Node {
+public:
+    /// `kind` is an id of the monster catalogue. Null when it has no record, or the record names no armature.
+    static Ref<Enemy> createEnemy(int kind, int level);
+
+    explicit Enemy(const EnemyProperty& property);
+    ~Enemy() override;
+
+    const EnemyProperty& property() const { return property_; }
+    int kind() const { return property_.record().id; }
+    EnemyType type() const { return property_.record().type; }
+    EnemyState state() const { return state_; }
+    Facing facing() const { return facing_; }
+    /// True once its death has played out or it has escaped; the play layer then removes it.
+    bool getDead() const { return dead_; }
+
+    void updateDirection(Facing facing);
+    /// Ignored while paused or dying.
+    void updateState(EnemyState state);
+    void setPause();
+    void setResume();
+    bool isPaused() const { return paused_; }
+
+    /// A hero's hit.
+    void hitSetState(HitType hit, int damage);
+    /// A hero's miss.
+    void addMiss();
+    void initEnemyDebuff(DebuffType type);
+
+    Rect getBlockCollision(Vec2 at) const;
+    Rect getCenterHalfBlockCollision(Vec2 at) const;
+    Rect getIgnoreCollision(Vec2 at) const;
+
+    /// An ore that a rat has robbed of its drop.
+    bool getLoseDrop() const { return loseDrop_; }
+    /// A mining rat that carries such a drop.
+    bool getIsMouseGetDrop() const { return carriesOre_; }
+
+private:
+    friend class EnemyAi;
+    friend class EnemyMotion;
+
+    void tick(float dt);
+    void onMovementComplete();
+    void onFrameEvent(std::string_view event);
+    void moveTo(Vec2 target);
+    Size bodySize() const;
+    void showNumber(int damage);
+    void updateEnemyDebuff();
+    void updateColor();
+
+    bool strikeWith(const Armature& armature, std::string_view event);
+    void throwMissile();
+    void attackOre();
+    void escape();
+
+    void die();
+    void dropGoods();
+
+    EnemyProperty property_;
+    const EnemyKind& kind_;
+    Node& figure_;
+    Armature& armature_;
+    HpBar& hpBar_;
+    Ref<Armature> missile_;
+    std::unique_ptr<EnemyMotion> motion_;
+    std::unique_ptr<EnemyAi> ai_;
+    StatusEffects status_;
+    HitFlash flash_;
+    std::optional<Drop> drop_;
+    EnemyState state_ = EnemyState::Stand;
+    Facing facing_ = Facing::Left;
+    bool paused_ = false;
+    bool dead_ = false;
+    bool loseDrop_ = false;
+    bool carriesOre_ = false;
+};
+
+}  // namespace velmora
