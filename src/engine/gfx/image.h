@@ -34,7 +34,7 @@ private:
     std::shared_ptr<const ImageData> data_;
 };
 
-/// Frees decoded pages that have gone unused; they come back when next needed. Called at each change of scene.
+/// Lets decoded pages that have gone unused be freed; they come back when next needed. Called at each change of scene.
 void trimImages();
 
 }  // namespace velmora

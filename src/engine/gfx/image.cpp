@@ -1,0 +1,84 @@
+#include "engine/gfx/image.h"
+
+#include <map>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/gfx/page.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kIndexFile = "atlas.json";
+
+using Index = std::map<std::string, Image, std::less<>>;
+
+Image wholePage(std::shared_ptr<Page> page, PixelSize pixels) {
+    const Size size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    return Image(std::make_shared<ImageData>(ImageData{.page = std::move(page), .size = size, .pivot = size.center()}));
+}
+
+Image readEntry(const std::string& name, const Json& entry, std::shared_ptr<Page> page) {
+    const Json& rect = entry["rect"];
+    const float density = entry["density"].asFloat(1);
+    const Size pixels{rect[2].asFloat(), rect[3].asFloat()};
+    if (Rect::of(pixels).empty() || density <= 0) {
+        logError("{}: {} needs a rect and a density above 0", kIndexFile, name);
+        return {};
+    }
+    const Size size{pixels.width / density, pixels.height / density};
+    const Vec2 pivot{entry["pivot"][0].asFloat(size.center().x), entry["pivot"][1].asFloat(size.center().y)};
+    const Vec2 corner{rect[0].asFloat(), rect[1].asFloat()};
+    return Image(std::make_shared<ImageData>(ImageData{std::move(page), corner, density, size, pivot}));
+}
+
+Index readIndex() {
+    Index index;
+    if (!assetExists(kIndexFile)) return index;
+    const Json atlas = readJsonAsset(kIndexFile);
+    for (const Json& listing : atlas["pages"].items()) {
+        const std::string file = listing["file"].asString();
+        if (!assetExists(file)) logError("{}: the page {} is missing", kIndexFile, file);
+        const auto page = makeFilePage(file);
+        for (const auto& [name, entry] : listing["images"].members()) index[name] = readEntry(name, entry, page);
+    }
+    return index;
+}
+
+Image readLooseFile(std::string_view name) {
+    const auto file = readFile(assetPath(name));
+    const auto pixels = Bitmap::peekSize(file.value_or(""));
+    if (pixels) return wholePage(makeFilePage(std::string(name)), *pixels);
+    logError("{}: {}", name, file ? "not a PNG or JPEG picture" : "no such picture");
+    return {};
+}
+
+}  // namespace
+
+Image Image::named(std::string_view name) {
+    if (name.empty()) return {};
+    static Index index = readIndex();
+    if (const auto known = index.find(name); known != index.end()) return known->second;
+    return index[std::string(name)] = readLooseFile(name);
+}
+
+Image Image::decode(std::string_view bytes, int maxPixels) {
+    const auto pixels = Bitmap::peekSize(bytes);
+    if (!pixels || pixels->width * pixels->height > maxPixels) return {};
+    auto bitmap = Bitmap::decode(bytes);
+    return bitmap ? wholePage(makeBitmapPage(std::move(*bitmap)), *pixels) : Image();
+}
+
+Size Image::size() const {
+    return data_ ? data_->size : Size();
+}
+
+Vec2 Image::pivot() const {
+    return data_ ? data_->pivot : Vec2();
+}
+
+void Image::preload() const {
+    if (data_) data_->page->preload();
+}
+
+}  // namespace velmora

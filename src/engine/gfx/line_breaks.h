@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+/// Cuts text into lines at its newlines and, if `maxWidth` is above 0, wherever it would grow wider than that.
+/// Chinese breaks between any two characters and other scripts between words, but closing punctuation never starts a
+/// line and opening punctuation never ends one.
+std::vector<std::u32string_view> breakLines(std::u32string_view text, float maxWidth,
+                                            const std::function<float(char32_t)>& advanceOf);
+
+}  // namespace velmora

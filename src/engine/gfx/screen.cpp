@@ -1,0 +1,129 @@
+#include "engine/gfx/screen.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/gfx/batch_painter.h"
+
+namespace velmora {
+namespace {
+
+const char* variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool startVideo(Screen::Mode mode) {
+    if (mode == Screen::Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL would fall back on a driver that shows nothing. Only one that was asked for by name may do that.
+    const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool mayBeUnseen = askedFor && *askedFor;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (mayBeUnseen || (driver != "offscreen" && driver != "dummy")) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    logError(
+        "There is no display to open a window on (tried DISPLAY=\"{}\" and WAYLAND_DISPLAY=\"{}\"). "
+        "Start the game from a graphical desktop.",
+        variable("DISPLAY"), variable("WAYLAND_DISPLAY"));
+    return false;
+}
+
+Uint32 windowFlags(Screen::Mode mode) {
+    if (mode == Screen::Mode::Offscreen) return SDL_WINDOW_OPENGL;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    return mode == Screen::Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::open(Mode mode, PixelSize size, const std::string& title) {
+    // Only a host that watches for SDL's quit event may let SDL take over the signals.
+    if (mode == Mode::Offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!startVideo(mode)) return nullptr;
+    std::unique_ptr<Screen> screen(new Screen);
+    if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    if (SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                              size.height, windowFlags(mode))) {
+        screen->window_.reset(window, SDL_DestroyWindow);
+        const Uint32 flags = mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) {
+            screen->renderer_.reset(renderer, SDL_DestroyRenderer);
+        }
+    }
+    if (!screen->renderer_) {
+        logError("Cannot draw on a screen of {}x{} ({}). Check that OpenGL is installed.", size.width, size.height,
+                 SDL_GetError());
+        return nullptr;
+    }
+    screen->painter_ = std::make_unique<BatchPainter>(screen->renderer_);
+    screen->setPreloading(true);
+    return screen;
+}
+
+Screen::~Screen() {
+    painter_.reset();
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Screen::pixelSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+}
+
+Size Screen::windowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+FrameStats Screen::draw(Size design, const std::function<void(Painter&)>& paint) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, kOpaque);
+    SDL_RenderClear(renderer_.get());
+    painter_->beginFrame(design, toPixels(design));
+    paint(*painter_);
+    return painter_->endFrame();
+}
+
+void Screen::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap Screen::capture() const {
+    Bitmap bitmap(pixelSize());
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.bytesPerRow());
+    for (Tint& pixel : bitmap.pixels) pixel.alpha = kOpaque;
+    return bitmap;
+}
+
+Vec2 Screen::pointAt(Vec2 fractions, Size design) const {
+    const PixelSize pixels = pixelSize();
+    return toPixels(design).inverse().apply({fractions.x * pixels.width, fractions.y * pixels.height});
+}
+
+void Screen::setPreloading(bool preloading) {
+    preloadPagesInto(preloading ? renderer_ : nullptr);
+}
+
+Transform Screen::toPixels(Size design) const {
+    const PixelSize pixels = pixelSize();
+    const float across = pixels.width / design.width;
+    const float down = pixels.height / design.height;
+    const float fitting = std::min(across, down);
+    // A design size is cut to whole points. Rather than show a sliver of a bar for that, crop a sliver.
+    const bool nearlyFills = pixels.width / fitting < design.width + 1 && pixels.height / fitting < design.height + 1;
+    const float scale = nearlyFills ? std::max(across, down) : fitting;
+    const Vec2 bottomLeft{(pixels.width - design.width * scale) / 2, (pixels.height + design.height * scale) / 2};
+    return {{scale, 0}, {0, -scale}, bottomLeft};
+}
+
+}  // namespace velmora
