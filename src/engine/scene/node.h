@@ -112,6 +112,7 @@ public:
 
     // Appearance.
 
+    virtual bool clipsChildren() const { return false; }
     bool isVisible() const { return look_.visible; }
     void setVisible(bool visible) { look_.visible = visible; }
     /// In the running scene, and visible with all its ancestors.
@@ -175,16 +176,16 @@ protected:
     /// Called each step once `setAnimated` has been; unlike `update`, it survives removal.
     virtual void animate() {}
     void setAnimated() { animated_ = true; }
-    virtual bool clipsChildren() const { return false; }
     virtual void onChildrenChanged() {}
     virtual Ref<Node> copy() const { return new Node(*this); }
     /// From now on, children are added to, found in and removed from `inner`, which becomes a child itself.
     void keepChildrenIn(const Ref<Node>& inner);
+    /// Like `listen`, but `stopListening` leaves it alone.
+    void listenAsWidget(TouchListener listener);
 
 private:
     friend class Director;
     friend class Input;
-    friend class Widget;
 
     struct Look {
         std::string name;
@@ -217,6 +218,7 @@ private:
     std::uint64_t arrival_ = 0;
     Schedule schedule_;
     std::vector<std::shared_ptr<TouchListener>> listeners_;
+    std::shared_ptr<TouchListener> widgetListener_;
     std::function<void(Key)> onKey_;
     bool running_ = false;
     bool entered_ = false;

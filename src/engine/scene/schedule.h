@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/scene/action.h"
 
 namespace velmora {
-
-/// The game advances in steps of this length on any display.
-inline constexpr int kStepsPerSecond = 60;
-inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
 
 /// The actions and timers of one node. Whatever is set during a step first advances in the next.
 class Schedule {
@@ -42,7 +39,7 @@ private:
     };
     struct Timer {
         std::string key;
-        TimerCallback callback;
+        std::shared_ptr<const TimerCallback> callback;
         float interval = 0;
         bool repeats = false;
         std::uint64_t setInStep = 0;

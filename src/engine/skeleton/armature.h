@@ -50,7 +50,7 @@ public:
 
     /// Shows `imageName` on that bone through all movements; "" shows nothing.
     void setSkin(std::string_view bone, std::string_view imageName);
-    /// Makes every bone glow.
+    /// Makes every bone glow that does not say otherwise.
     void setAdditive(bool additive) { additive_ = additive; }
 
     /// In the armature's own coordinates, so without its scale or mirroring; empty while the bone is switched off.

@@ -29,7 +29,7 @@ struct ArmatureData {
         int parent = -1;
         std::vector<Image> images;
         std::optional<Rect> box;
-        bool additive = false;
+        std::optional<bool> additive;  // unset: as the whole armature
         BonePose rest;
     };
     struct Key {

@@ -61,10 +61,10 @@ public:
 
     void setFill(Color color, int opacity);
     void setClipping(bool clipping) { clipping_ = clipping; }
+    bool clipsChildren() const override { return clipping_; }
 
 protected:
     void draw(Painter& painter, const Brush& brush) override;
-    bool clipsChildren() const override { return clipping_; }
     Ref<Node> copy() const override { return new Panel(*this); }
 
 private:
