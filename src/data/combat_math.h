@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dice.h"
 #include "data/types.h"
 #include "engine/core/geometry.h"
 
@@ -7,11 +8,6 @@ namespace velmora {
 
 /// Points per second squared, for everything that jumps, flies or falls.
 inline constexpr float kGravity = -1200.0f;
-
-/// 0 to 99 from two random decimal digits, the units first.
-int rollPercent();
-/// 0 to 999 from three.
-int rollPermille();
 
 /// Places a box that was drawn facing right, about a combatant's origin, in the space of the combatant's parent.
 /// `scale` is how much larger than its animation the combatant is drawn.

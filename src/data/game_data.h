@@ -11,7 +11,7 @@
 namespace velmora {
 
 /// The player's purse, skills, missions and account. Every change is saved at once; see SaveBatch for several at a
-/// time. Goods are in OwnedGoods, stages in WorldProgress, and the tutorial in progress/tutorial.h.
+/// time. Goods are in OwnedGoods, stages in world_progress, and the tutorial in progress/tutorial.h.
 class GameData {
 public:
     static GameData& getInstance();

@@ -85,7 +85,7 @@ public:
     bool reviveDiscount = false;
 
     BattleType battleType = BattleType::None;
-    StageId stage;  ///< Chosen or being played. `WorldProgress` also remembers its area and difficulty in the save.
+    StageId stage;  ///< Chosen or being played. `world_progress` also remembers its area and difficulty in the save.
     int stageType = 0;
     Run run;
     Survival survival;

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct SkillEntry;
+
 /// What a passive skill adds to its hero. Defence, accuracy and evasion are not among the things that count.
 struct PassiveBonus {
     int maxHp = 0, maxMp = 0;
@@ -17,19 +19,19 @@ struct PassiveBonus {
 /// One of a hero's skills, at the level that the player has raised it to.
 class Skill {
 public:
-    explicit Skill(const SkillBase& record, int level = 1);
+    Skill(const SkillBase& record, SkillEntry& entry) : record_(&record), entry_(&entry) {}
 
     const SkillBase& record() const { return *record_; }
     int getID() const { return record_->id; }
-    int getLv() const { return level_; }
-    bool getIsLvMax() const { return level_ >= record_->maxLevel; }
+    int getLv() const;
+    bool getIsLvMax() const { return getLv() >= record_->maxLevel; }
     /// Stops at the record's `maxLevel`, and saves. Does not recompute the hero.
     void setLv(int level);
 
     /// Damage in percent of the hero's attack.
-    int getHurtValue() const { return record_->dmgMod + level_ * record_->modGrow; }
+    int getHurtValue() const { return record_->dmgMod + getLv() * record_->modGrow; }
     /// The further damage of the warrior's sixth skill, likewise.
-    int getExtraHurtValue() const { return record_->value1 + level_ * record_->value2; }
+    int getExtraHurtValue() const { return record_->value1 + getLv() * record_->value2; }
     PassiveBonus passiveBonus() const;
 
     /// The description with the numbers of `level` filled in.
@@ -37,7 +39,7 @@ public:
 
 private:
     const SkillBase* record_;
-    int level_;
+    SkillEntry* entry_;
 };
 
 }  // namespace velmora

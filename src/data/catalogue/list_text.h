@@ -15,22 +15,21 @@ class ListReader {
 public:
     explicit ListReader(std::string_view text) : rest_(text) {}
 
-    /// The next value, which has place `place` in a group of `size`.
-    int value(std::size_t place, std::size_t size);
+    /// The first value of the next group.
+    int first();
+    /// The next value of this group.
+    int next();
 
     template <std::size_t Size>
     std::array<int, Size> group() {
-        std::array<int, Size> values{};
-        for (std::size_t place = 0; place < Size; ++place) values[place] = value(place, Size);
+        std::array<int, Size> values{first()};
+        for (std::size_t place = 1; place < Size; ++place) values[place] = next();
         return values;
     }
 
 private:
     std::string_view rest_;
 };
-
-/// The integer at the start of `text`, after any blanks; 0 if there is none.
-int leadingInteger(std::string_view text);
 
 int countGroups(std::string_view text);
 /// Leaves out the groups that start with -1, which only fill a place.

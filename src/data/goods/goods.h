@@ -13,6 +13,8 @@ struct StackEntry;
 template <class Record>
 class Goods {
 public:
+    using RecordType = Record;
+
     const Record& record() const { return *record_; }
     int getID() const { return record_->id; }
 
@@ -73,9 +75,6 @@ public:
     std::string getEffectDisc() const;
 
 private:
-    friend class OwnedGoods;
-    friend class Property;
-
     EquipEntry* entry_;
 };
 

@@ -51,7 +51,8 @@ public:
 private:
     OwnedGoods() = default;
 
-    void giveTutorialBadges();
+    void change(GoodsType type, int id, int delta);
+    void setBadges(int count);
 
     std::list<Equip> equipment_;
     std::list<Item> items_;

@@ -52,6 +52,9 @@ enum class TutorialStep {
     Finished = 42,
 };
 
+/// Takes up the steps that the opened save holds.
+void resumeTutorial();
+
 TutorialStep tutorialStep();
 bool tutorialAt(TutorialStep step);
 bool tutorialAt(std::initializer_list<TutorialStep> steps);

@@ -4,23 +4,19 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/types.h"
 
 // The save in typed form; the initial values are those of a new game. Only src/data touches it.
-// Goods point at their entries, so those lists are deques and never shrink.
+// Goods and skills point at their entries, so those lists are deques and never shrink.
 
 namespace velmora {
 
 inline constexpr int kEmptySlot = -1;
-inline constexpr int kStartingSwordId = 10001;
-inline constexpr int kStartingRodId = 11001;
 
 struct EquipEntry {
     int id = 0;
     int markId = 0;
-    bool inBag = true;
     int level = 0;
     int count = 1;
     int effectId = 0;
@@ -50,6 +46,15 @@ struct StageEntry {
     bool operator==(const StageEntry&) const = default;
 };
 
+/// The entry with this id in a list of stacks or skills, appended if there is none.
+template <class Entry>
+Entry& entryFor(std::deque<Entry>& entries, int id) {
+    for (Entry& entry : entries) {
+        if (entry.id == id) return entry;
+    }
+    return entries.emplace_back(Entry{.id = id});
+}
+
 struct HeroSave {
     using Slots = std::array<int, 3>;
 
@@ -61,7 +66,11 @@ struct HeroSave {
     int level = 1;
     int exp = 0;
     int skillPoints = 0;
-    std::vector<SkillEntry> skills;
+    std::deque<SkillEntry> skills;
+
+    bool wears(const EquipEntry& piece, std::size_t slot) const {
+        return equipIds[slot] == piece.id && equipMarkIds[slot] == piece.markId;
+    }
 
     bool operator==(const HeroSave&) const = default;
 };
@@ -109,6 +118,9 @@ struct SaveData {
 
     /// Null for a stage outside the world map.
     StageEntry* stage(const StageId& id);
+    bool isWorn(const EquipEntry& piece) const;
+    /// A mark that no owned piece of this id has.
+    int freshMark(int equipId) const;
     /// How many of a gem sit in the two heroes' sockets.
     int socketed(int gemId) const;
 

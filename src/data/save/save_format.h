@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "data/save/save_data.h"
+#include "engine/core/json.h"
+
+namespace velmora {
+
+/// Gives nothing unless the document is a save at all. Otherwise whatever is absent or of the wrong type takes its
+/// default, numbers are brought into range, and what contradicts itself is mended.
+std::optional<SaveData> readSave(const Json& document);
+
+/// Writes `save` over the document, leaving the members that this version does not know.
+void writeSave(const SaveData& save, Json& document);
+
+}  // namespace velmora
