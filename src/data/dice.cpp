@@ -1,9 +1,5 @@
 #include "data/dice.h"
 
-#include <cstdint>
-
-#include "engine/core/random.h"
-
 namespace velmora {
 namespace {
 
@@ -14,12 +10,6 @@ int rollDigits(int limit) {
 }
 
 }  // namespace
-
-int getRandom(int a, int b) {
-    if (b < a) return a;
-    const int64_t choices = int64_t{b} - a + 1;
-    return static_cast<int>(a + randomBits() % choices);
-}
 
 int rollPercent() {
     return rollDigits(100);
