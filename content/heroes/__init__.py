@@ -1,0 +1,1 @@
+"""The warrior and the mage: their figures, gear, movements and spells."""

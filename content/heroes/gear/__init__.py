@@ -1,0 +1,1 @@
+"""What heroes wear. `SWORDS`, `STAVES` and `HATS` list it in image order; the catalogue takes its names and icons here."""
