@@ -1,0 +1,1 @@
+"""The four boss families and the dragon. Each module has a `portrait(tier)` for the windows."""

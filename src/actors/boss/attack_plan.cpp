@@ -1,0 +1,43 @@
+#include "actors/boss/attack_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+constexpr int kSummonsChance = 50;
+
+}  // namespace
+
+FirstUses& FirstUses::shared() {
+    static FirstUses firstUses;
+    return firstUses;
+}
+
+bool FirstUses::take(int level) {
+    return std::exchange(isFirstUseAttackLv_[level], false);
+}
+
+bool Reach::covers(float dx, float dy) const {
+    return round ? dx * dx + dy * dy <= x * x : std::abs(dx) <= x && std::abs(dy) <= y;
+}
+
+std::optional<BossAttack> chooseAttack(const LevelPlan& plan, const Situation& situation, const PercentRoll& roll) {
+    if (situation.firstUse) return plan.opening;
+    if (situation.minions < plan.minionCap && roll() < kSummonsChance) {
+        return BossAttack{.state = BossState::Attack3, .minions = plan.minionsPerSummons};
+    }
+    const auto covers = [&](const Reach& reach) { return reach.covers(situation.dx, situation.dy); };
+    for (const AttackRule& rule : plan.rules) {
+        if (!std::ranges::all_of(rule.within, covers)) continue;
+        const int rolled = rule.odds.size() > 1 ? roll() : 0;
+        for (const auto& [below, attack] : rule.odds) {
+            if (rolled < below) return attack;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "actors/dragon/dragon_ai.h"
+#include "engine/core/log.h"
+
+namespace velmora {
+namespace {
+
+using enum DragonPart;
+using enum DragonMove;
+
+constexpr std::array kFighters{LeftHead, RightHead, MiddleHead, LeftClaw, RightClaw};
+constexpr std::array kEntranceOrder{Body, LeftClaw, RightClaw, MiddleHead};
+
+constexpr int kFighterCount = kFighters.size();
+constexpr float kFirstReviveHp = 0.8f;
+constexpr float kSecondReviveHp = 0.5f;
+
+}  // namespace
+
+void DragonAi::startEntrance() {
+    shareHp(static_cast<float>(body_.maxHp() / kFighterCount));
+    order(kEntranceOrder.front(), Reborn);
+}
+
+void DragonAi::shareHp(float share) {
+    for (DragonPart part : kFighters) {
+        parts_[part].hp = share;
+        logDebug("initloong_hp {}部位 血量值{:f}", static_cast<int>(part), share);
+    }
+}
+
+bool DragonAi::takeHit(DragonPart part, int damage) {
+    if (state_ == State::Death || isReviving_) return false;
+    if (!isLoongHittable_) {
+        logDebug("出场状态无法被攻击");
+        return false;
+    }
+    const auto amount = static_cast<float>(damage);
+    if (attackLevel_ == 4) attackLv4Damage_ += amount;
+    if (part == Body) return false;
+    if (isDeath_[part]) {
+        logDebug("{}以死亡。。。", displayName(part));
+        return false;
+    }
+    if (parts_[part].hp <= 0) {
+        kill(part);
+        return false;
+    }
+    logDebug("{}被击中。。。。掉血{}", displayName(part), damage);
+    parts_[part].hp -= amount;
+    parts_[part].damageSinceCounter += amount;
+    body_.setTotalHp(std::max(0, body_.totalHp() - damage));
+    return true;
+}
+
+void DragonAi::kill(DragonPart part) {
+    logDebug("{}死亡", displayName(part));
+    isDeath_[part] = true;
+    parts_[part].hp = 0;
+    if (!std::ranges::all_of(kFighters, [this](DragonPart fighter) { return isDeath_[fighter]; })) {
+        // A part falls when its movement ends, so one that is holding still must be told now.
+        if (!parts_[part].move) order(part, Die);
+        enterStandby();
+        return;
+    }
+    logDebug("龙彻底死亡了。。。。。。。。。。。");
+    isDeath_[Body] = true;
+    state_ = State::Death;
+    body_.onDefeated();
+    for (DragonPart each : kDragonParts) order(each, Dead);
+}
+
+void DragonAi::openLevel() {
+    // A strong hero can skip levels, and a revive can bring a skipped one back when its head is already there.
+    const bool leftIsNew = growHead(LeftHead);
+    const bool rightIsNew = attackLevel_ >= 2 && growHead(RightHead);
+    if (attackLevel_ <= 2) {
+        const DragonPart head = attackLevel_ == 1 ? LeftHead : RightHead;
+        if (head == LeftHead ? leftIsNew : rightIsNew) {
+            order(head, Appear);
+        } else {
+            onHeadAppeared(head);
+        }
+        return;
+    }
+    if (attackLevel_ == 4) isAttackLv34Open_ = isReviveAttack_ = false;
+    if (reviveNext(std::nullopt)) {
+        isReviving_ = true;
+        body_.onReviveStarted();
+    } else {
+        reviveAttack();
+    }
+}
+
+bool DragonAi::growHead(DragonPart head) {
+    if (parts_[head].present) return false;
+    parts_[head].present = parts_[head].free = true;
+    logDebug("{}出现了。。。。。。。。", displayName(head));
+    body_.growHead(head);
+    return true;
+}
+
+void DragonAi::onHeadAppeared(DragonPart head) {
+    const auto greet = [this](std::initializer_list<DragonPart> heads) {
+        for (DragonPart each : heads) {
+            if (isReady(each)) attack(each);
+        }
+    };
+    if (head == LeftHead) {
+        greet({LeftHead, MiddleHead});
+    } else {
+        greet({MiddleHead, LeftHead, RightHead});
+    }
+}
+
+void DragonAi::onReborn(DragonPart part) {
+    if (isReviving_) {
+        if (!reviveNext(part)) finishRevive();
+    } else if (part != kEntranceOrder.back()) {
+        order(*std::next(std::ranges::find(kEntranceOrder, part)), Reborn);
+    } else {
+        isLoongHittable_ = true;
+        enterStandby();
+    }
+}
+
+bool DragonAi::reviveNext(std::optional<DragonPart> after) {
+    const auto from = after ? std::next(std::ranges::find(kFighters, *after)) : kFighters.begin();
+    const auto fallen = std::find_if(from, kFighters.end(), [this](DragonPart part) { return isDeath_[part]; });
+    if (fallen == kFighters.end()) return false;
+    order(*fallen, Reborn);
+    return true;
+}
+
+void DragonAi::finishRevive() {
+    isReviving_ = false;
+    isDeath_ = {};
+    for (Part& part : parts_.values) part.free = true;
+    const float hp = static_cast<float>(body_.maxHp()) * (attackLevel_ == 4 ? kSecondReviveHp : kFirstReviveHp);
+    shareHp(hp / kFighterCount);
+    body_.setTotalHp(static_cast<int>(hp));
+    reviveAttack();
+}
+
+void DragonAi::reviveAttack() {
+    isReviveAttack_ = true;
+    if (attackLevel_ == 4) {
+        tryAttack({LeftHead, MiddleHead, RightHead});
+    } else {
+        tryAttack({LeftHead, RightHead});
+    }
+}
+
+}  // namespace velmora

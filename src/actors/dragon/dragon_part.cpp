@@ -1,0 +1,19 @@
+#include "actors/dragon/dragon_part.h"
+
+#include <fmt/core.h>
+
+namespace velmora {
+
+std::string movementName(DragonPart part, DragonMove move) {
+    constexpr PerDragonPart<const char*> kParts{{"headl", "headr", "body", "headm", "arml", "armr"}};
+    constexpr std::array kMoves{"stand",   "die",     "reborn",  "attack1", "attack2", "attack3",
+                                "attack4", "attack5", "attack6", "appear",  "dead"};
+    return fmt::format("{}_{}_{}", kMoves[static_cast<std::size_t>(move)], static_cast<int>(part), kParts[part]);
+}
+
+const char* displayName(DragonPart part) {
+    constexpr PerDragonPart<const char*> kNames{{"左头", "右头", "身体", "中头", "左爪", "右爪"}};
+    return kNames[part];
+}
+
+}  // namespace velmora

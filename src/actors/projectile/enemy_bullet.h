@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/types.h"
+#include "engine/scene/node.h"
+
+namespace velmora {
+
+class Armature;
+
+/// The missile movements that are not named after an attack of the dragon.
+namespace missile {
+inline constexpr std::string_view kWhirlwindRising = "impact5_1";
+inline constexpr std::string_view kWhirlwind = "impact5_2";
+inline constexpr std::string_view kStingRain = "attack1_1";
+inline constexpr std::string_view kMinionArrival = "attack3_1";
+inline constexpr std::string_view kSting = "attack5_1";
+inline constexpr std::string_view kBatGeyser = "attack4_1";
+inline constexpr std::string_view kBomb = "bullet";
+inline constexpr std::string_view kClawShard = "level1";
+}  // namespace missile
+
+/// A boss's missile: one movement, whose hitting frames carry the attack of `Global`'s boss.
+class EnemyBullet : public Node {
+public:
+    /// The armature of a missile, and how much larger than it the picture and the box are.
+    struct Look {
+        std::string_view armature;
+        float scale = 1;
+        float boxScale = 1;
+    };
+
+    /// Null for a boss that has no missiles. One that flies climbs at `angle` degrees, whichever way it faces.
+    static Ref<EnemyBullet> createEnemyBullet(int bossId, std::string_view movement, Facing facing, float angle = 0);
+
+    EnemyBullet(const Look& look, std::string_view movement, Facing facing, float angle);
+
+    /// A bound missile hangs on the boss instead of the map, and hits from where the boss is.
+    void setBinding(bool binding) { binding_ = binding; }
+    bool isFlying() const { return velocity_ != Vec2{}; }
+    Armature& armature() const { return armature_; }
+
+private:
+    void update(float dt) override;
+    void onFrameEvent(const std::string& event) const;
+    void onComplete(const std::string& movement);
+    void removeBullet();
+
+    Armature& armature_;
+    Facing facing_;
+    float boxScale_;
+    Vec2 velocity_;
+    bool binding_ = false;
+};
+
+}  // namespace velmora
