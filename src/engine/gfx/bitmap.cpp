@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <charconv>
+
 #include "engine/core/log.h"
 #include "engine/core/owned.h"
 
@@ -50,6 +52,16 @@ std::optional<PixelSize> jpegSize(std::string_view file) {
 }
 
 }  // namespace
+
+std::optional<PixelSize> PixelSize::parse(std::string_view text) {
+    const auto number = [](std::string_view digits) {
+        uint32_t value = 0;
+        return std::from_chars(digits.begin(), digits.end(), value).ptr == digits.end() ? value : 0;
+    };
+    const size_t cross = text.find('x');
+    if (cross == text.npos) return std::nullopt;
+    return plausibleSize(number(text.substr(0, cross)), number(text.substr(cross + 1)));
+}
 
 std::optional<PixelSize> Bitmap::peekSize(std::string_view file) {
     if (file.starts_with(kPngSignature)) return pngSize(file);

@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/geometry.h"
 
 namespace velmora {
 
+/// An extent in whole pixels.
 struct PixelSize {
     int width = 0;
     int height = 0;
 
+    /// Reads "1200x720".
+    static std::optional<PixelSize> parse(std::string_view text);
+
+    Size asSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     bool operator==(const PixelSize&) const = default;
 };
 

@@ -14,7 +14,7 @@ constexpr std::string_view kIndexFile = "atlas.json";
 using Index = std::map<std::string, Image, std::less<>>;
 
 Image wholePage(std::shared_ptr<Page> page, PixelSize pixels) {
-    const Size size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    const Size size = pixels.asSize();
     return Image(std::make_shared<ImageData>(ImageData{.page = std::move(page), .size = size, .pivot = size.center()}));
 }
 

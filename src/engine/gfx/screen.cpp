@@ -83,7 +83,7 @@ PixelSize Screen::pixelSize() const {
 Size Screen::windowSize() const {
     PixelSize size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);
-    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+    return size.asSize();
 }
 
 FrameStats Screen::draw(Size design, const std::function<void(Painter&)>& paint) {
