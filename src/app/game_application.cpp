@@ -1,0 +1,62 @@
+#include "app/game_application.h"
+
+#include <cmath>
+
+#include "data/global.h"
+#include "data/save/data_base.h"
+#include "data/services.h"
+#include "data/startup.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/scene/director.h"
+
+namespace velmora {
+namespace {
+
+constexpr Size kBaseSize{800, 480};
+constexpr std::string_view kAnalyticsChannel = "quorbgame";
+
+}  // namespace
+
+Size designSizeFor(Size frame) {
+    const float rx = frame.width / kBaseSize.width;
+    const float ry = frame.height / kBaseSize.height;
+    if (rx > ry) return {kBaseSize.width, std::trunc(kBaseSize.height * ry / rx)};
+    return {std::trunc(kBaseSize.width * rx / ry), kBaseSize.height};
+}
+
+GameApplication::~GameApplication() {
+    dataBase().upDataDB();
+}
+
+bool GameApplication::launch(Size frame) {
+    analytics().start(settings().analyticsKey, kAnalyticsChannel);
+
+    const Size design = designSizeFor(frame);
+    logDebug("W{0} = {1},H{0} = {2}", design.height < kBaseSize.height ? 1 : 2, design.width, design.height);
+    director().setWindowSize(design);
+    global().uiScale = std::min(design.width / kBaseSize.width, design.height / kBaseSize.height);
+
+    try {
+        loadGame();
+    } catch (const StartupError& error) {
+        logError("The game cannot start: {}", error.what());
+        return false;
+    }
+    director().replaceScene(make<Scene>());
+    return true;
+}
+
+void GameApplication::enterBackground() {
+    analytics().enterBackground();
+    director().setStopped(true);
+    audio::pauseMusic();
+}
+
+void GameApplication::enterForeground() {
+    analytics().enterForeground();
+    director().setStopped(false);
+    if (global().getSoundState()) audio::resumeMusic();
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+#include "data/ui/purchase_dialog.h"
+
+#include "data/game_data.h"
+#include "data/save/save_batch.h"
+#include "data/services.h"
+
+namespace velmora {
+
+void PurchaseDialog::open(Node& parent, Offer offer, int z) {
+    if (!parent.child(kTag)) parent.add(make<PurchaseDialog>(std::move(offer)), z, kTag);
+}
+
+PurchaseDialog::PurchaseDialog(Offer offer) : Window("u104_1.json", {.modal = true}), offer_(std::move(offer)) {
+    setImage("Image_9", offer_.icon);
+    setText("Label_25", offer_.title);
+    setText("Label_27", offer_.question);
+    bind("Button_3", [this] { buy(); }, {.click = ClickSound::IfSoundOn});
+    bind("Button_16", [this] { close(); }, {.click = ClickSound::IfSoundOn});
+    if (offer_.withBanner) hostBridge().showBanner();
+}
+
+void PurchaseDialog::buy() {
+    const SaveBatch batch;
+    if (gameData().spend(offer_.currency, offer_.price)) {
+        offer_.deliver();
+        close();
+    } else if (offer_.onShortage) {
+        offer_.onShortage();
+    }
+}
+
+void PurchaseDialog::onClose() {
+    if (offer_.withBanner) hostBridge().closeBanner();
+    if (offer_.onClosed) offer_.onClosed();
+}
+
+}  // namespace velmora
