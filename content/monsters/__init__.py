@@ -1,0 +1,1 @@
+"""The regular monsters, the mining rats and the ores."""
