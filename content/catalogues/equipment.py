@@ -3,9 +3,10 @@
 from bisect import bisect_right
 from enum import IntEnum
 
-from content.catalogues.gear_names import CHARM_NAMES, HAT_NAMES, STAFF_NAMES, SWORD_NAMES
 from content.catalogues.progress import first_stage_of, level_at, rank_at
 from content.catalogues.records import Goods, Kind, attributes, round_to
+from content.heroes.gear import hats, staves, swords
+from content.icons import charms
 
 
 class Slot(IntEnum):
@@ -114,13 +115,16 @@ def _series(slot, names, grade_from, starters=0):
     ]
 
 
+SWORD_NAMES, STAFF_NAMES, HAT_NAMES = (
+    [each.name for each in gear] for gear in (swords.SWORDS, staves.STAVES, hats.HATS)
+)
 WEAPON_GRADES_FROM = (2, 5, 13, 21)
 CAMPAIGN_HATS = 16
 
 SWORDS = _series(Slot.SWORD, SWORD_NAMES, WEAPON_GRADES_FROM, starters=1)
 STAVES = _series(Slot.STAFF, STAFF_NAMES, WEAPON_GRADES_FROM, starters=1)
 HATS = _series(Slot.HAT, HAT_NAMES[:CAMPAIGN_HATS], (2, 5, 9, 14))
-CHARMS = _series(Slot.CHARM, CHARM_NAMES, (1, 3, 6, 8))
+CHARMS = _series(Slot.CHARM, list(charms.CHARMS), (1, 3, 6, 8))
 LOTTERY_HATS = [
     _piece(Slot.HAT, number, HAT_NAMES[number], grade, level, strength=2)
     for number, (grade, level) in enumerate(((2, 8), (3, 18), (4, 32), (4, 46)), CAMPAIGN_HATS)

@@ -1,0 +1,1 @@
+"""The icons of goods and skills."""
