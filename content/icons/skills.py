@@ -4,7 +4,7 @@ from content.catalogues.heroes import SKILLS
 from content.icons.supplies import skill_book
 from content.kit import glyphs
 from content.kit.canvas import at, clip, cord, fill, flat, gem, glow, halo, line, piece, radial, shine
-from content.kit.effects import crescent, draw_bolt, draw_burst, draw_flame, draw_puff, draw_ring, draw_sigil
+from content.kit.effects import draw_bolt, draw_burst, draw_flame, draw_puff, draw_ring, draw_sigil
 from content.kit.effects import draw_slash, draw_spark, draw_streak
 from content.kit.palette import (
     ARCANE,
@@ -22,10 +22,11 @@ from content.kit.palette import (
     light,
     shade,
 )
-from content.kit.shapes import box, leaf, mirrored, oval, polygon, star
+from content.kit.shapes import box, leaf, mirrored, oval, polygon, star, taper
 
 SIZE = (88, 88)
 RIM, FACE = 41.5, 37
+WHIRL_SWEEP = ((-0.6, -0.3), (-1, -0.05), (-0.6, 0.2), (0.1, 0.27), (0.8, 0.14), (1, -0.1), (0.5, -0.32))
 
 
 def _star(x, y, radius):
@@ -52,11 +53,11 @@ def _phantoms():
 
 
 def _whirl():
-    for angle in (0, 120, 240):
-        with at(angle=angle):
-            piece(crescent(32, -110, 5, 11), "#e0fff6", 1.5, "#146a72", 1)
-    with at(angle=40, scale=1.15):
+    with at(0, -8, 0, 1.15):
         glyphs.sword()
+    for x, y, radius in ((3, 26, 8), (-2, 17, 15), (1, 7, 22), (0, -6, 29)):
+        sweep = [(x + radius * dx, y + radius * dy) for dx, dy in WHIRL_SWEEP]
+        piece(taper(sweep, 0, 4, 6.5, 4, 0), "#e0fff6", 1.5, "#146a72", 0.9)
 
 
 def _star_slash():
