@@ -7,6 +7,7 @@ from content.kit.shapes import box, moved, oval, polygon, rounded
 
 DANGER = "#ff3b4e"
 DUST = "#f4ead8"
+CRYSTAL = "#c9a0ff"
 
 
 def draw_mark():
