@@ -1,0 +1,116 @@
+#include <fmt/core.h>
+
+#include "engine/core/files.h"
+#include "engine/gfx/page.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/widget.h"
+#include "support/errors.h"
+#include "support/folders.h"
+#include "support/pictures.h"
+#include "support/test_host.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color kRed{200, 0, 0};
+constexpr Color kGreen{0, 100, 0};
+
+/// A pack of one page at density 2: a red square of 20 points, and a green one.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Bitmap page({80, 40});
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 80; ++x) page.at(x, y) = {x < 40 ? kRed : kGreen};
+        }
+        writePicture("page.png", page);
+        writeAsset("atlas.json", R"({"pages": [{"file": "page.png", "images": {
+            "red.png": {"rect": [0, 0, 40, 40], "density": 2, "pivot": [1, 2]},
+            "green.png": {"rect": [40, 0, 40, 40], "density": 2}}}]})");
+    }
+
+    static Sprite& place(Node& parent, std::string_view image, Vec2 position) {
+        Sprite& sprite = parent.add(make<Sprite>(image));
+        sprite.setPosition(position);
+        return sprite;
+    }
+
+    TestHost host{{800, 480}};
+};
+
+TEST_F(Drawing, SizesAreKnownWithoutDecoding) {
+    writePicture("loose.png", Bitmap({7, 9}));
+    EXPECT_EQ(Image::named("red.png").size(), (Size{20, 20}));
+    EXPECT_EQ(Image::named("red.png").pivot(), (Vec2{1, 2}));
+    EXPECT_EQ(Image::named("loose.png").size(), (Size{7, 9}));
+    Image::named("red.png").preload();
+    EXPECT_EQ(pageStats().decodes, 0);
+}
+
+TEST_F(Drawing, OnePageIsOneCallAndWhatIsOutOfSightIsSkipped) {
+    Scene& scene = host.show(make<Scene>());
+    for (int i = 0; i < 50; ++i) place(scene, i % 2 ? "red.png" : "green.png", {i * 20.0f + 5, 100});
+    const FrameStats stats = host.draw();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.quads, 41);
+    EXPECT_EQ(pageStats().decodes, 1);
+}
+
+TEST_F(Drawing, BlendsAddsAndClipsWithYUp) {
+    Scene& scene = host.show(make<Scene>());
+    place(scene, "red.png", {10, 10});
+    place(scene, "green.png", {10, 10}).setAdditive(true);
+    place(scene, "red.png", {110, 10}).setOpacity(128);
+    Panel& panel = scene.add(make<Panel>(Size{5, 8}));
+    panel.setPosition({200, 400});
+    panel.setClipping(true);
+    place(panel, "green.png", {2, 2});
+    place(scene, "red.png", {700, 470});
+
+    const Bitmap frame = host.capture();
+    EXPECT_EQ(frame.at(10, 470).color, (Color{200, 100, 0}));
+    EXPECT_LE(colorDistance(frame.at(110, 470).color, {100, 0, 0}), 1);
+    EXPECT_EQ(frame.at(202, 76).color, kGreen);
+    EXPECT_EQ(countPixels(frame, kGreen), 5 * 8);
+    EXPECT_EQ(frame.at(700, 10).color, kRed);
+}
+
+TEST_F(Drawing, PagesOfEndedScenesMakeRoomButPreloadedOnesStay) {
+    constexpr std::int64_t kPageBytes = 2048 * 2048 * 4;
+    writePicture("0.png", Bitmap({2048, 2048}));
+    for (int i = 1; i < 6; ++i) writeAsset(fmt::format("{}.png", i), readAsset("0.png").value());
+    host.drawEveryStep();
+    for (int i = 0; i < 3; ++i) host.show(make<Sprite>(fmt::format("{}.png", i)));
+    EXPECT_LE(pageStats().residentBytes, 2 * kPageBytes);
+
+    for (const char* name : {"3.png", "4.png", "5.png"}) Image::named(name).preload();
+    Scene& scene = host.show(make<Scene>());
+    place(scene, "0.png", {});
+    host.step();
+    const int decodes = pageStats().decodes;
+    for (const char* name : {"3.png", "4.png", "5.png"}) place(scene, name, {});
+    host.step();
+    EXPECT_EQ(pageStats().decodes, decodes);
+}
+
+TEST_F(Drawing, AMissingOrMalformedPictureIsAnErrorThatNamesIt) {
+    writeAsset("text.png", "not a picture");
+    writeAsset("cut.png", readAsset("page.png")->substr(0, 60));
+    for (const char* name : {"absent.png", "text.png", "cut.png"}) {
+        host.show(make<Sprite>(name));
+        EXPECT_EQ(host.draw().quads, 0);
+        EXPECT_TRUE(loggedError(name));
+    }
+}
+
+TEST_F(Drawing, APictureFromOutsideIsDecodedOnlyIfItIsSoundAndSmallEnough) {
+    const std::string file = readAsset("page.png").value();
+    EXPECT_FALSE(Image::decode(file, 80 * 40 - 1));
+    EXPECT_FALSE(Image::decode(file.substr(0, 60), 80 * 40));
+    EXPECT_FALSE(Image::decode("\xff\xd8\xff\xe0\xff\xff", 80 * 40));
+    host.show(make<Sprite>(Image::decode(file, 80 * 40))).setPosition({100, 100});
+    EXPECT_EQ(countPixels(host.capture(), kRed), 40 * 40);
+}
+
+}  // namespace
+}  // namespace velmora

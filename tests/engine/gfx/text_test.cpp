@@ -1,0 +1,63 @@
+#include "engine/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/line_breaks.h"
+#include "support/pictures.h"
+#include "support/test_host.h"
+
+namespace velmora {
+namespace {
+
+TEST(LineBreaks, FollowTheRulesOfEachScript) {
+    const struct {
+        std::u32string_view text;
+        float width;
+        std::vector<std::u32string_view> lines;
+    } cases[] = {
+        {U"一二三四五", 2, {U"一二", U"三四", U"五"}},
+        {U"一二三，四", 3, {U"一二", U"三，四"}},
+        {U"一二（三）", 3, {U"一二", U"（三）"}},
+        {U"攻击+120%点", 6, {U"攻击", U"+120%点"}},
+        {U"ab cd efg", 5, {U"ab cd", U"efg"}},
+        {U"abcdef", 4, {U"abcd", U"ef"}},
+        {U"一二", 0.5f, {U"一", U"二"}},
+        {U"a b\n\n c", 0, {U"a b", U"", U" c"}},
+    };
+    for (const auto& [text, width, lines] : cases)
+        EXPECT_EQ(breakLines(text, width, [](char32_t) { return 1; }), lines);
+}
+
+TEST(TextDrawing, MeasuresInPointsAndSurvivesAnyBytes) {
+    EXPECT_EQ(measureText("星砂物语", {.fontSize = 20}, 0), (Size{80, 24}));
+    EXPECT_EQ(measureText("星砂物语", {.fontSize = 20}, 70), (Size{60, 48}));
+    EXPECT_FALSE(renderText("", {}, 0));
+
+    TestHost host;
+    host.show(make<Text>("\xe6\x98 \xff\x80\xf7\xbf\xbf\xbf\x01" + std::string(5000, 'w')));
+    EXPECT_EQ(host.draw().quads, 1);
+}
+
+TEST(TextDrawing, IsPaintedAnewForTheScaleItIsDrawnAtAndRingedByItsOutline) {
+    constexpr Color kOutline{255, 0, 0};
+    TestHost host({800, 480});
+    Text& text = host.show(make<Text>("一", TextStyle{.fontSize = 10, .outline = kOutline, .outlineWidth = 1}));
+    text.setPosition({400, 240});
+    host.draw();
+    text.setScale(10);
+    const Bitmap frame = host.capture();
+
+    int fill = 0, above = 0, below = 0, blurred = 0;
+    for (int y = 0; y < 480; ++y) {
+        const Color color = frame.at(400, y).color;
+        ++(color == kWhite ? fill : color == kOutline ? (fill ? below : above) : blurred);
+        blurred -= color == kBlack;
+    }
+    EXPECT_GT(fill, 3);
+    EXPECT_NEAR(above, 10, 1);
+    EXPECT_NEAR(below, 10, 1);
+    EXPECT_LE(blurred, 4);
+}
+
+}  // namespace
+}  // namespace velmora
