@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "battle/phases/process_state.h"
+#include "engine/scene/node.h"
+
+namespace velmora {
+
+class Camera;
+class GameLayer;
+class GameScene;
+
+/// Leads a room from the heroes' walk-in through its intro and its fight to the exit or the victory, and tells the
+/// camera what to look at on the way.
+class PhaseMachine {
+public:
+    PhaseMachine(GameScene& scene, GameLayer& layer, Camera& camera) : scene_(scene), layer_(layer), camera_(camera) {}
+
+    void walkIn();
+    /// Once a step.
+    void update();
+
+private:
+    void introduceRoom();
+    void startTour();
+    void startFight();
+    void finishRoom();
+    void finishBossRoom();
+    void revealExit();
+    void announceVictory();
+
+    void tour();
+    void returnFromTour();
+    void fight();
+    void followHero();
+    void returnToHero();
+    bool interruptFight();
+    void checkTutorialEnd();
+
+    void enter(ProcessState state);
+    /// By the game's clock, which runs on during a pause.
+    bool lasted(std::uint32_t millis) const;
+
+    GameScene& scene_;
+    GameLayer& layer_;
+    Camera& camera_;
+    std::optional<std::uint32_t> phaseStart_;
+    Weak<Node> bossCard_;
+};
+
+}  // namespace velmora
