@@ -36,7 +36,7 @@ def joints(look):
         Joint("back_hair", "neck", (0, -NECK_TO_HEAD), 2, look.back_hair),
         Joint("head", "neck", (0, -NECK_TO_HEAD), 12, {m: partial(looks.head, look, m) for m in looks.MOODS}),
         Joint("0", "head", (0, 0), 13),
-        Joint("0_1", "head", (0, 0), 3),
+        Joint("0_1", "head", (0, 0), -3),
         Joint("trail", "torso", (-7, -25), 1, look.trail[0]),
         Joint("trail_end", "trail", (-19, 0), 1, look.trail[1]),
         Joint("far_leg", "hips", HIPS["far_leg"], 6, look.thigh),
@@ -94,7 +94,7 @@ def bones(stance):
         "trail": P(s.wind - 32 - s.lean),
         "trail_end": P(0.4 * s.wind - 14),
         "grip": P(s.weapon + s.far_arm[1]),
-        "1": P(z=4 if s.behind else 15),
+        "1": P(z=-4 if s.behind else 15),
         "far_fist": P(z=9 if s.behind else 16),
     }
     for name, (upper, lower) in (("arm", s.arm), ("far_arm", s.far_arm)):

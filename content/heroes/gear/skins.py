@@ -9,17 +9,14 @@ DENSITY = 3
 
 
 def bake(pack):
+    # Only four pieces are worn at a time, so each has a small page to itself.
     for weapon in SWORDS + STAVES:
-        pack.image(f"w{weapon.number}.png", weapon.draw, density=DENSITY)
+        with pack.page(weapon.number):
+            pack.image(f"w{weapon.number}.png", weapon.draw, density=DENSITY)
     for hat in HATS:
-        pack.image(f"w{hat.number}.png", hat.front, density=DENSITY)
-        pack.image(f"w{hat.number}_1.png", hat.back, density=DENSITY)
-    # The game preloads gear by the name of an animation, whose one bone lists the pictures.
-    wardrobes = {
-        "sword_01": [f"w{sword.number}.png" for sword in SWORDS],
-        "staff_01": [f"w{staff.number}.png" for staff in STAVES],
-        "hat_01": [f"w{hat.number}.png" for hat in HATS],
-        "hat_02": [f"w{hat.number}_1.png" for hat in HATS],
-    }
-    for name, images in wardrobes.items():
-        pack.json(f"{name}.ExportJson", {"bones": [{"name": "gear", "images": images}], "movements": []})
+        with pack.page(hat.number):
+            pack.image(f"w{hat.number}.png", hat.front, density=DENSITY)
+            pack.image(f"w{hat.number}_1.png", hat.back, density=DENSITY)
+    # The game may preload these by name; gear needs no preloading, so they are empty.
+    for name in ("sword_01", "staff_01", "hat_01", "hat_02"):
+        pack.json(f"{name}.ExportJson", {"bones": [], "movements": []})
