@@ -73,6 +73,11 @@ class Pack:
         _, (shape, _), entry = self._pictures[name]
         return tuple((side - 2 * pixels.BORDER) / entry["density"] for side in (shape[1], shape[0]))
 
+    def anchor_of(self, name):
+        """The picture's pivot as fractions of its size, which is how a scene file holds it."""
+        pivot, size = self._pictures[name][2].get("pivot"), self.size_of(name)
+        return [pivot[0] / size[0], pivot[1] / size[1]] if pivot else [0.5, 0.5]
+
     @contextmanager
     def page(self, name):
         """Pictures baked inside get pages of their own, and so take memory only when one of them is shown."""

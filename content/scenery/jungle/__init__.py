@@ -1,0 +1,1 @@
+"""Area 3: a deep teal forest of glowing plants."""

@@ -1,0 +1,1 @@
+"""Area 1: meadows and farms above the sea."""

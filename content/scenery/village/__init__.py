@@ -1,0 +1,1 @@
+"""The home town, by day and by night."""
