@@ -16,7 +16,7 @@ class Armature;
 class EnemyAi;
 class EnemyMotion;
 class HpBar;
-struct EnemyKind;
+enum class HitForce;
 
 /// One regular monster of a room, or an ore or a rat of the mining mode. It thinks and moves ten times a second.
 class Enemy : public Node {
@@ -63,23 +63,27 @@ private:
 
     void tick(float dt);
     void onMovementComplete();
-    void onFrameEvent(std::string_view event);
+    /// Ends a hit reaction.
+    void recover();
     void moveTo(Vec2 target);
     Size bodySize() const;
-    void showNumber(int damage);
-    void updateEnemyDebuff();
     void updateColor();
 
-    bool strikeWith(const Armature& armature, std::string_view event);
+    void loseHp(int damage);
+    void updateEnemyDebuff();
+    void onFrameEvent(std::string_view event);
+    void strikeWith(const Armature& armature, HitForce force);
     void throwMissile();
     void attackOre();
-    void escape();
 
-    void die();
+    void retire();
+    /// Leaves the room with a stolen ore.
+    void escape();
+    void addEnemyDrop();
     void dropGoods();
 
     EnemyProperty property_;
-    const EnemyKind& kind_;
+    /// Carries all that is drawn, and trails the steps so that they look smooth.
     Node& figure_;
     Armature& armature_;
     HpBar& hpBar_;

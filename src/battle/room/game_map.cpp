@@ -23,6 +23,7 @@ constexpr unsigned kSolid = bit(TileKind::Ground) | bit(TileKind::LadderDown1) |
                             bit(TileKind::LadderDown3) | bit(TileKind::Box) | bit(TileKind::Exit) | bit(TileKind::Land);
 constexpr unsigned kStandable =
     kSolid | bit(TileKind::Platform) | bit(TileKind::LadderUp1) | bit(TileKind::LadderUp2) | bit(TileKind::LadderUp3);
+constexpr std::array kMaskByFooting{kStandable, kSolid, bit(TileKind::Ground)};
 
 unsigned maskOf(const TileProperties& properties) {
     unsigned mask = 0;
@@ -89,7 +90,7 @@ GameMap::KindMask GameMap::kindsAt(Tile tile) const {
 }
 
 bool GameMap::isStandable(Tile tile, Footing footing) const {
-    return kindsAt(tile) & (footing == Footing::Solid ? kSolid : kStandable);
+    return kindsAt(tile) & kMaskByFooting[indexOf(footing)];
 }
 
 int GameMap::floorRow(Tile tile, Footing footing) const {

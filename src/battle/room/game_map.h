@@ -33,8 +33,9 @@ enum class TileKind {
     Air,
 };
 
-/// Which floors hold a body up. A leap that comes down on `Solid` passes through platforms and ladder tops.
-enum class Footing { Any, Solid };
+/// Which floors hold a body up. A leap that comes down on `Solid` passes through platforms and ladder tops,
+/// and a flier through everything but `Ground`.
+enum class Footing { Any, Solid, Ground };
 
 /// The drawing order of what stands on a room's map.
 namespace MapZ {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/monster/enemy.h"
+#include "actors/monster/enemy_kind.h"
 #include "engine/core/random.h"
 
 namespace velmora {
@@ -17,7 +18,6 @@ struct Mine {
 };
 
 constexpr std::array<Mine, kDifficulties.size()> kMines{{{0, 80, 30}, {0, 50, 31}, {1, 81, 32}}};
-constexpr int kFirstOreKind = 33;
 constexpr int kOreCount = 6;
 constexpr int kLevel = 1;
 constexpr Vec2 kRatOffset{100, 0};
