@@ -1,5 +1,8 @@
 """Checks the baked catalogues against each other, and against what the game's code takes for granted."""
 
+import re
+from xml.etree import ElementTree
+
 from content.catalogues.loot import CERTAIN, LOTTERY, LOTTERY_IDS, MINING_CHEST_TABLES, MINING_DIAMOND_CHEST_TABLE
 from content.catalogues.records import Kind, parse_groups
 from content.catalogues.runs import RoomType
@@ -11,6 +14,8 @@ FLIER_IDS = {0, 5, 7, 10, 15, 17, 20, 25, 27, 37}
 BOSS_IDS = {*range(15), *range(501, 534)}
 PLACED_BY_THE_GAME = set(range(30, 36))
 NAMED_BY_NOTICES = ("武器图纸:解放的凯瑟利安", "武器图纸:诅咒的凯瑟利安", "灵魂碎片", "狮心战斗弯刀", "龙尾战斗短杖")
+WINDOW = {"width": 800, "height": 480}
+TILE = 16
 SKILLS_WITH_A_SECOND_VALUE = {110005, 110006, 110007, 110008, 110011, 120010}
 
 
@@ -147,6 +152,18 @@ def _check_texts(catalogues):
     require(all(stories.get(str(number)) for number in range(1, 8)), "plot.json", "stories 1 to 7 have lines")
 
 
+def _check_assets(catalogues, baked):
+    wanted = [row["iconId"] for row in (*catalogues.goods.values(), *catalogues.read("skill"))]
+    wanted += [row["jason"] + ".ExportJson" for name in ("hero", "enemy", "enemyboss") for row in catalogues.read(name)]
+    rooms = {(f"{name}.tmx", run["zoom"]) for run in catalogues.runs for name in re.findall(r"\w+", run["roomState"])}
+    for name in wanted + sorted(name for name, _ in rooms):
+        require(name in baked, name, "what a catalogue names is baked")
+    for name, zoom in sorted(rooms):
+        room = ElementTree.fromstring(baked.read(name))
+        fills = all(int(room.get(side)) * TILE * zoom >= 100 * length for side, length in WINDOW.items())
+        require(fills, name, f"it fills the window at a zoom of {zoom} %")
+
+
 def check(baked):
     catalogues = Catalogues(baked)
     for rules in (
@@ -159,3 +176,4 @@ def check(baked):
         _check_texts,
     ):
         rules(catalogues)
+    _check_assets(catalogues, baked)

@@ -8,13 +8,13 @@ GEAR_LAG_STAGES = 3  # how long ago the gear he wears was new
 STRENGTHENING = 3
 RECOMMENDED_POWER_SHARE = 0.95
 
-# The damage he deals in a second of fighting, in multiples of his attack.
-OWN_DAMAGE_RATE = 1.5
-PARTNER_DAMAGE_RATE = 0.9
+# The damage he deals in a second of fighting, in multiples of his attack. A chain of blows deals 3.3 while in reach.
+OWN_DAMAGE_RATE = 2.4
+PARTNER_DAMAGE_RATE = 1.6
 SKILL_GAIN_PER_LEVEL = 0.008
 
 # Seconds of that damage which a foe lasts.
-MONSTER_SECONDS = 2.5
+MONSTER_SECONDS = 2.0
 MINING_RAT_SECONDS = 3.0
 ELITE_SECONDS = 16
 BOSS_SECONDS = 32
@@ -29,7 +29,7 @@ BOSS_BLOW = 0.12
 DRAGON_BLOW = 0.13
 
 # The length of a room. Where monsters come out tougher than planned, it holds fewer.
-ROOM_SECONDS = (22, 30, 34)  # by difficulty
+ROOM_SECONDS = (20, 26, 30)  # by difficulty
 SECONDS_TO_REACH_A_MONSTER = 1.5
 MONSTERS_PER_ROOM = (4, 12)
 MONSTERS_AT_ONCE = (4, 5, 6)  # by difficulty

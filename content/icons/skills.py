@@ -63,7 +63,7 @@ def _whirl():
 def _star_slash():
     for x, radius in ((-24, 27), (-10, 38)):
         with at(x, 0, -20):
-            draw_slash(ICE, radius, -75, 75, radius * 0.45)
+            draw_slash(GOLD, radius, -75, 75, radius * 0.45)
     _star(-14, 4, 10)
 
 
@@ -220,8 +220,8 @@ def _star_veil():
 
 # The ground's colour and the motif, in the order of each hero's skills.
 WARRIOR_ICONS = (
-    *(("#f2662e", _thrust), ("#5a55d8", _phantoms), ("#22b8a6", _whirl)),
-    *(("#2f62c8", _star_slash), ("#d98a2b", _quake), ("#8e2440", _lotus)),
+    *(("#22b8a6", _thrust), ("#7a5fd8", _phantoms), ("#34409c", _star_slash)),
+    *(("#e8762b", _quake), ("#2f96c8", _whirl), ("#8e2440", _lotus)),
     *(("#3d7fd9", _insight), ("#e8873a", _dumbbell), ("#6fc0f0", _mountain)),
     *(("#c2453e", _broken_shield), ("#4a9a5a", _veteran), ("#4a3a9c", _star_blade)),
 )
