@@ -25,7 +25,6 @@ void expectRefusal(std::string_view flags, const std::string& hint) {
 
 TEST(Desktop, SaysWhyItCannotStart) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
-    setenv("XDG_RUNTIME_DIR", scratchFolder().c_str(), true);
     expectRefusal("", "no display");
     expectRefusal("--assets /nowhere", "no content pack in /nowhere");
     expectRefusal("--size 12", "1200x720");

@@ -19,7 +19,8 @@ bool startVideo(Screen::Mode mode) {
     // SDL would fall back on a driver that shows nothing. Only one that was asked for by name may do that.
     const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool mayBeUnseen = askedFor && *askedFor;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    const bool namesADisplay = *variable("DISPLAY") || *variable("WAYLAND_DISPLAY");
+    if ((mayBeUnseen || namesADisplay) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (mayBeUnseen || (driver != "offscreen" && driver != "dummy")) return true;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
