@@ -92,9 +92,8 @@ def _game_clear(rig):
     _stay(banner, fx.picture(banner, draw_rays, "#fff2a8", density=0.5), 0, 14, y=MIDDLE, r=[(0, 0), (120, 50)])
     _band(banner, "#c2541f")
     _title(banner, "闯关成功", GOLDEN)
-    for frame, x, y, size in ((34, -66, -72, 0.75), (42, 0, -84, 1), (50, 66, -72, 0.75)):
-        pop = dict(s=[(frame, 0), (frame + 12, size, "back")], r=[(frame, -90), (frame + 12, x / 4, "out")])
-        _stay(banner, fx.picture(banner, draw_star), frame, 3, x=x, y=MIDDLE + y, z=65, **pop)
+    pop = dict(s=[(34, 0), (46, 1, "back")], r=[(34, -144), (46, 0, "out")])
+    _stay(banner, fx.picture(banner, draw_star), 34, 3, y=MIDDLE - 72, z=65, **pop)
     for frame, x, colour in (
         (28, -230, palette.PINK),
         (44, 230, palette.ICE),

@@ -21,4 +21,5 @@ def display(words, size, colours, stretch=1, rim=None):
             text(0, baseline, words, size, rim, rim, size * 0.135)
         text(0, baseline + weight, words, size, INK, INK, size * 0.07)
         text(0, baseline, words, size, INK, INK, size * 0.08)
-        text(0, baseline, words, size, face, face, weight)
+        # Digits are thickened; the strokes of a Chinese character would run together.
+        text(0, baseline, words, size, face, face if words.isdigit() else None, weight)

@@ -18,14 +18,17 @@ protected:
 
     ParallaxLayer();
 
-    /// Adds a plane in front of the others: `picture`, repeated as far as the camera can travel unless `single`.
-    Node& addPlane(const Ref<Node>& picture, float pitch, const Placement& placement, bool single = false);
+    /// Each plane goes in front of those added before.
+    Node& addPlane(const Ref<Node>& picture, const Placement& placement);
+    /// A plane of `picture` repeated as far as the camera can travel.
+    Node& addRow(const Ref<Node>& picture, const Placement& placement, float overlap = 0);
     void update(float dt) override;
 
 private:
     struct Plane {
         Node& node;
-        Placement placement;
+        Vec2 rest;
+        Vec2 follow;
     };
 
     std::vector<Plane> planes_;

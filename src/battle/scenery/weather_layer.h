@@ -25,7 +25,6 @@ private:
 
     int level_;
     Type type_ = Type::None;
-    bool raining_ = false;
     Pacer pacer_;
 };
 
