@@ -1,0 +1,99 @@
+#include "data/catalogue/catalogue.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "data/catalogue/list_text.h"
+#include "data/game_data.h"
+#include "data/small_pack.h"
+#include "data/startup.h"
+#include "engine/core/files.h"
+#include "support/errors.h"
+#include "support/folders.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ListText, ShortAndOddTextsStillGiveValues) {
+    using Groups = std::array<std::array<int, 3>, 2>;
+    const std::pair<std::string_view, Groups> cases[] = {
+        {"{2,1001,50},{4,100,30}", {{{2, 1001, 50}, {4, 100, 30}}}},
+        {"{ 2, +1001, 3}", {{{2, 1001, 3}, {3, 3, 3}}}},
+        {"{2,1001}", {{{2, 1001, 1001}, {1001, 1001, 1001}}}},
+        {"-1", {{{-1, -1, -1}, {-1, -1, -1}}}},
+        {"", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        ListReader reader(text);
+        EXPECT_EQ((Groups{reader.group<3>(), reader.group<3>()}), expected) << text;
+    }
+    EXPECT_THAT(readIdList("1:2", 4), ElementsAre(1, 2, 2, 2));
+    EXPECT_THAT(readIdList("1:2:3", 2), ElementsAre(1, 2));
+}
+
+TEST(Catalogue, ReadsGoodsStagesAndStories) {
+    loadSmallGame();
+    const ChipBase& shard = *catalogue<ChipBase>().find(kShard);
+    EXPECT_EQ(shard.category, 1);
+    EXPECT_THAT(shard.recipe, ElementsAre(GoodsAmount{GoodsType::Chip, 5002, 4}, GoodsAmount{GoodsType::Equip, kSword, 1}));
+    EXPECT_THAT(shard.dungeonArray, ElementsAre(StageId{2, 3, Difficulty::Normal}, StageId{3, 3, Difficulty::Hell},
+                                                StageId{3, 3, Difficulty::Hell}));
+    const ChipBase& plain = *catalogue<ChipBase>().find(5002);
+    EXPECT_TRUE(plain.recipe.empty());
+    EXPECT_EQ(plain.name, "");
+    EXPECT_EQ(plain.buyType, Currency::Diamond);
+    EXPECT_EQ(plain.dungeonArray[2].area, GoodsBase::kLotteryArea);
+
+    EXPECT_EQ(getGoodsName(GoodsType::Chip, kShard), "碎片");
+    EXPECT_EQ(getGoodsName(GoodsType::Gem, kShard), "");
+    EXPECT_EQ(catalogue<WorldMapBase>().find(StageId{1, 1})->rewardArray.size(), 2u);
+    EXPECT_THAT(catalogue<WorldMapBase>().find(StageId{1, 2})->rewardArray, ElementsAre(GoodsAmount{GoodsType(-1), 0, 1}));
+    EXPECT_EQ(catalogue<PlotBase>().find(4)->lines.at(0).desc, "出发吧");
+}
+
+TEST(Catalogue, ReadsEachRoomOfADungeon) {
+    loadSmallGame();
+    const RunBase& run = *catalogue<DungeonsBase>().find(StageId{});
+    ASSERT_EQ(run.rooms.size(), 3u);
+    EXPECT_FLOAT_EQ(run.zoom, 0.85f);
+    EXPECT_EQ(run.rareBoss, (BossSpawn{8, 12}));
+    EXPECT_THAT(run.rooms[0].maps, ElementsAre("a", "b", "c"));
+    const RoomBase& last = run.rooms[2];
+    EXPECT_THAT(last.maps, ElementsAre("d"));
+    EXPECT_EQ(last.type, RoomType::Boss);
+    EXPECT_EQ(last.maxEnemyCount, 6);
+    EXPECT_THAT(last.enemies, ElementsAre(EnemyGroup{101, 3, 5}, EnemyGroup{102, 2, 5}));
+    EXPECT_THAT(last.bosses, ElementsAre(BossSpawn{7, 9}));
+
+    const RoomBase& rush = catalogue<ChallengeDungeonsBase>().find(StageId{})->rooms.at(1);
+    EXPECT_THAT(rush.maps, ElementsAre("a"));
+    EXPECT_THAT(rush.bosses, ElementsAre(BossSpawn{502, 6}, BossSpawn{503, 7}));
+}
+
+TEST(Startup, ABrokenCatalogueIsNamedBeforeTheSaveIsTouched) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"enemyboss.json", "{}"}, {"plot.json", "[]"}, {"gem.json", "[{"}, {"hero.json", "[]"}, {"skill.json", "[]"}, {"drop.json", ""}};
+    writeSaveFile("not a save");
+    for (const auto& broken : cases) {
+        writeSmallPack();
+        writeAsset(broken.first, broken.second);
+        if (broken.second.empty()) std::filesystem::remove(assetPath(broken.first));
+        EXPECT_TRUE(inAnotherProcess([&] { EXPECT_THAT(loadGame, testing::ThrowsMessage<StartupError>(testing::HasSubstr(broken.first))); }));
+        EXPECT_EQ(readFile(savePath()), "not a save");
+    }
+}
+
+TEST(Startup, TheStateLoadsWithoutGameInfo) {
+    writeSmallPack();
+    writeAsset("gameinfo.json", "[]");
+    loadGame();
+    EXPECT_TRUE(loggedError("gameinfo.json"));
+    gameData().addGold(5);
+    EXPECT_EQ(savedGame()["currentGold"].asInt(), 1005);
+}
+
+}  // namespace
+}  // namespace velmora

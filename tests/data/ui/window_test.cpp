@@ -1,0 +1,119 @@
+#include "data/ui/window.h"
+
+#include <gtest/gtest.h>
+
+#include "data/game_data.h"
+#include "data/global.h"
+#include "data/startup.h"
+#include "data/ui/fade_tips.h"
+#include "data/ui/game_ui.h"
+#include "data/ui/purchase_dialog.h"
+#include "data/ui/tutorial_pointer.h"
+#include "engine/audio/audio.h"
+#include "support/test_host.h"
+
+namespace velmora {
+namespace {
+
+/// A window with one button, "button_0".
+struct MessageBox : Window {
+    explicit MessageBox(ButtonOptions options = {}) : Window("u100_1.json", {.dim = 150}) {
+        button = &bind("button_0", [this] { ++presses; }, std::move(options));
+        restingScale = button->scale().x;
+    }
+    bool admits(const Widget&) override { return !locked; }
+    float sizeOfButton() const { return button->scale().x / restingScale; }
+
+    Widget* button;
+    float restingScale;
+    int presses = 0;
+    bool locked = false;
+};
+
+TEST(Window, AButtonSinksSpringsBackAndActsUnlessLocked) {
+    TestHost host;
+    MessageBox& box = host.show(make<MessageBox>());
+    host.tap("button_0");
+    EXPECT_EQ(box.presses, 1);
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), 1);
+
+    host.press(TestHost::middleOf(*box.button));
+    host.wait(0.3f);
+    EXPECT_FLOAT_EQ(box.sizeOfButton(), 0.88f);
+    box.locked = true;
+    host.release();
+    host.wait(0.3f);
+    EXPECT_FLOAT_EQ(box.sizeOfButton(), 1);
+    EXPECT_EQ(box.presses, 1);
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), 1);
+}
+
+TEST(Window, ADelayedButtonActsOnceAndAClosingWindowNotAtAll) {
+    TestHost host;
+    global().setSoundState(false);
+    const auto box = make<MessageBox>(ButtonOptions{.afterAnimation = true, .click = ClickSound::IfSoundOn});
+    host.show(box);
+    host.tap("button_0");
+    host.tap("button_0");
+    EXPECT_EQ(box->presses, 0);
+    host.wait(0.5f);
+    EXPECT_EQ(box->presses, 1);
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), 0);
+
+    box->popClose();
+    host.tap("button_0");
+    host.wait(0.3f);
+    EXPECT_EQ(box->parent(), nullptr);
+    EXPECT_EQ(box->presses, 1);
+}
+
+TEST(PurchaseDialog, IsSingleAndModalAndSellsOnlyWhatCanBePaid) {
+    TestHost host;
+    loadGame();
+    MessageBox& below = host.show(make<MessageBox>());
+    std::string events;
+    const Offer offer{.icon = "u0186.png",
+                      .price = 60,
+                      .deliver = [&] { events += "delivered "; },
+                      .onShortage = [&] { events += "short "; },
+                      .onClosed = [&] { events += "closed "; }};
+    PurchaseDialog::open(below, offer);
+    PurchaseDialog::open(below, offer);
+    host.tap("button_0");
+    host.tap("Button_3");
+    EXPECT_EQ(below.child(PurchaseDialog::kTag), nullptr);
+
+    PurchaseDialog::open(below, offer);
+    host.tap("Button_3");
+    host.tap("Button_16");
+    EXPECT_EQ(events, "delivered closed short closed ");
+    EXPECT_EQ(gameData().getCurrentDiamond(), 40);
+    EXPECT_EQ(below.presses, 0);
+}
+
+TEST(TutorialPointer, StaysOnItsTargetAndLetsTouchesThrough) {
+    TestHost host;
+    MessageBox& box = host.show(make<MessageBox>());
+    const TutorialPointer& pointer = TutorialPointer::show(box.layout(), *box.button, {.tip = "点这里"});
+    box.layout().setScale(0.75f);
+    host.step();
+    const Vec2 miss = pointer.children().back()->worldPosition() - TestHost::middleOf(*box.button);
+    EXPECT_LT(miss.length(), 0.01f);
+    host.tap("button_0");
+    EXPECT_EQ(box.presses, 1);
+}
+
+TEST(GameUI, TipsAndPromptsRemoveThemselves) {
+    TestHost host;
+    GameUI& ui = host.show(make<GameUI>(SceneType::WorldMap));
+    showTip(gameUI(), "金币不足");
+    ui.prompt("+1", {100, 100});
+    ui.prompt("+2", {100, 100});
+    host.wait(2);
+    EXPECT_EQ(ui.children().size(), 1u);
+    host.wait(0.15f);
+    EXPECT_TRUE(ui.children().empty());
+}
+
+}  // namespace
+}  // namespace velmora
