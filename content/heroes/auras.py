@@ -57,8 +57,8 @@ def _rising(movement, name, count, spread, height, **more):
 
 
 def _blaze(movement, colour, size=1):
-    flicker = [picture(movement, draw_blaze, colour, seed) for seed in range(4)]
-    movement.sprite(flicker * 3, 0, LOOP_FRAMES, "inOut", sx=size, sy=(size, 1.06 * size, size))
+    flicker = [picture(movement, draw_blaze, colour, seed, density=1.1) for seed in range(4)]
+    movement.sprite(flicker * 3, 0, LOOP_FRAMES, "inOut", alpha=0.85, sx=size, sy=(size, 1.06 * size, size))
 
 
 def _floor_circle(movement, colour, size):

@@ -46,8 +46,9 @@ class Body:
     def act(self, state, frames, *keys, loop=False, blend=2):
         """A movement from keys (frame, stance) or (frame, stance, easing). `state` is a number or a name."""
         movement = self.rig.movement(STATES[state] if isinstance(state, int) else state, frames, loop, blend)
-        for frame, stance, *ease in keys:
-            movement.pose(frame, *ease, **skeleton.bones(stance))
+        for (frame, stance, *ease), (_, following, *_) in zip(keys, keys[1:] + keys[-1:]):
+            # A weapon on its way behind the head must not cross the face.
+            movement.pose(frame, *ease, **skeleton.bones(stance.but(behind=stance.behind or following.behind)))
         return movement
 
     def cycle(self, state, frames, stance_at, keys=8, blend=5):
@@ -127,7 +128,7 @@ class Body:
         self.cycle(6, 16, lambda phase: falling.but(wind=falling.wind + 10 * math.sin(phase)), blend=8)
         low = s.but(crouch=7, lean=16, squash=1.12, arm=(-60, -40), foot=(-13, 0), far_foot=(13, 0), wind=45)
         landing = self.act(7, 12, (0, low), (3, low.but(crouch=8)), (12, s), blend=0)
-        dust(landing, 0)
+        dust(landing.show("shadow"), 0)
 
     def _suffer(self):
         s = self.standing
@@ -141,7 +142,7 @@ class Body:
         blast = self.act(9, 22, (0, struck), (7, thrown, "out"), (15, skidding, "in"), (22, s), blend=0)
         dust(blast, 14)
 
-        limp = dict(lean=0, nod=6, arm=(10, 20), far_arm=(40, 10), weapon=178, wind=-50, mood="down")
+        limp = dict(lean=0, nod=6, arm=(10, 20), far_arm=(40, 10), weapon=178, behind=True, wind=-50, mood="down")
         lying = struck.but(spin=-84, rise=-30, foot=(-6, 0), far_foot=(2, 2), **limp)
         bounce = lying.but(rise=-20, spin=-92, far_foot=(14, 6))
         keys = (12, thrown.but(rise=26), "out"), (26, lying, "in"), (33, bounce, "out"), (40, lying, "in")

@@ -14,10 +14,10 @@ HOVER = dict(foot=(-8, 4), far_foot=(4, 1))
 
 RUNNING = STAND.but(lean=9, far_arm=(45, 80), weapon=34, wind=55)
 FALLING = STAND.but(arm=(-95, -120), far_arm=(80, 95), weapon=24, nod=5, wind=110, **HOVER)
-DRAWN_BACK = POISED.but(x=-3, lean=-12, arm=(20, 80), far_arm=(110, 150), weapon=-28, behind=True)
+DRAWN_BACK = POISED.but(x=-3, lean=-12, arm=(20, 80), far_arm=(265, 260), weapon=-68, behind=True)
 POINTING = POISED.but(x=3, lean=12, arm=(-70, -85), far_arm=(80, 85), weapon=66, wind=65)
 PRAYING = STAND.but(nod=10, arm=(30, 125), far_arm=(60, 95), weapon=14, mood="focus", wind=40)
-UPLIFTED = STAND.but(lean=-8, nod=-10, arm=(-105, -130), far_arm=(115, 130), weapon=14, mood="shout", wind=75, **HOVER)
+UPLIFTED = STAND.but(lean=-8, nod=-10, arm=(-105, -130), far_arm=(105, 115), weapon=26, mood="shout", wind=75, **HOVER)
 PLANTED = POISED.but(crouch=6, lean=16, squash=1.06, arm=(-70, -60), far_arm=(75, 80), weapon=14, mood="shout", wind=90)
 
 
@@ -62,7 +62,7 @@ def _strikes(body):
     )
     body.recover(22, 18, PLANTED)
 
-    diving = POISED.but(lean=18, arm=(-120, -150), far_arm=(60, 50), weapon=165, wind=130, **HOVER)
+    diving = POISED.but(lean=18, arm=(-120, -150), far_arm=(60, 50), weapon=165, behind=True, wind=130, **HOVER)
     plunge = body.act(5, 30, (0, DRAWN_BACK.but(**HOVER)), (6, diving, "out")).event("at_bullet_h2_jumpd", 2, 14)
     _shine(plunge, FROST, 2, 30)
 

@@ -25,7 +25,7 @@ LIGHTNING = "#ffe45c"
 STARDUST = "#ffd070"
 NOVA = "#c97aff"
 
-STAFF_TIP = (84, -66)
+STAFF_TIP = (87, -59)
 GATE = (112, -80)
 FIREBALL_STEPS = 45
 HARMLESS = (
@@ -102,10 +102,10 @@ def _lightning_chain(rig):
     for i, colour in enumerate((SPARK, "#b9a8ff", "#8ff6ff"), 1):
         bolt = hits(rig.movement(f"attack1_{i}", 16), (-95, -85, 250, 72), {2: Hit.HOLD, 8: Hit.HOLD})
         # The game tilts a bolt up by as much as 15 degrees, so it is drawn dipping.
-        fx.bolt(bolt, 0, (0, 0), (240, 52), colour, 15, 1.2)
-        fx.bolt(bolt, 4, (0, 0), (190, 62), colour, 9, -0.6)
-        fx.burst(bolt, 1, 235, 50, colour, 38)
-        fx.sparks(bolt, 3, 235, 50, colour, 4, 50, 12)
+        fx.bolt(bolt, 0, (0, 0), (240, 46), colour, 15, 1.2)
+        fx.bolt(bolt, 4, (0, 0), (190, 54), colour, 9, -0.6)
+        fx.burst(bolt, 1, 235, 45, colour, 38)
+        fx.sparks(bolt, 3, 235, 45, colour, 4, 50, 12)
 
     gather = rig.movement("attack1_4", 14)
     fx.ring(gather, 5, *STAFF_TIP, SPARK, 50, 9, inward=True)
@@ -247,13 +247,13 @@ def _star_gate(rig):
         stars = picture(torrent, draw_star, (STARDUST, PINK, SPARK)[frame % 3])
         fx.scatter(torrent, stars, frame, x, y, 3, 600, 22, (-9, 7), size=0.8)
 
-    ray = hits(rig.movement("impact6_3", 20), (-110, -110, 620, 110), {3: Hit.HOLD, 8: Hit.HOLD})
+    ray = hits(rig.movement("impact6_3", 20), (-110, -90, 620, 105), {3: Hit.HOLD, 8: Hit.HOLD})
     ray.sprite(
         picture(ray, draw_beam, NOVA),
         0,
         20,
         sx=[(0, 0.3), (4, 2.05, "out")],
-        sy=(1.4, 2.4, 1.6, 0.1),
+        sy=(2, 3.4, 2.2, 0.1),
         alpha=(1, 1, 1, 0),
     )
     ray.sprite(picture(ray, draw_lance, STARDUST), 0, 12, "linear", x=(200, 640), alpha=FADE)

@@ -91,7 +91,7 @@ def bones(stance):
         "neck": P(s.nod - 0.5 * s.lean),
         "head": P(image=s.mood),
         "back_hair": P(0.22 * s.wind),
-        "trail": P(s.wind - 32 - s.lean),
+        "trail": P(min(s.wind, 40 + 0.2 * s.wind) - 32 - s.lean),
         "trail_end": P(0.4 * s.wind - 14),
         "grip": P(s.weapon + s.far_arm[1]),
         "1": P(z=-4 if s.behind else 15),

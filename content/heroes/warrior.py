@@ -16,13 +16,13 @@ LUNGE = BRACED.but(x=6, crouch=6, lean=22, arm=(-75, -50), foot=(-14, 0), far_fo
 
 RUNNING = STAND.but(lean=14, far_arm=(35, 70), weapon=58, wind=34)
 FALLING = STAND.but(arm=(-100, -130), far_arm=(75, 85), weapon=55, foot=(-9, 3), far_foot=(10, 5), nod=6, wind=85)
-RAISED = BRACED.but(x=-3, lean=-14, arm=(20, 70), far_arm=(135, 170), weapon=-55, behind=True)
-CUT_DOWN = LUNGE.but(far_arm=(55, 50), weapon=112)
+RAISED = BRACED.but(x=-3, lean=-10, arm=(20, 70), far_arm=(262, 258), weapon=-76, behind=True)
+CUT_DOWN = LUNGE.but(far_arm=(55, 50), weapon=100)
 LOW = BRACED.but(crouch=7, lean=22, arm=(10, 60), far_arm=(-10, -25), weapon=235)
-CUT_UP = LUNGE.but(crouch=1, lean=-10, nod=-8, far_arm=(120, 135), weapon=10, foot=(-10, 2))
+CUT_UP = LUNGE.but(crouch=1, lean=-10, nod=-8, far_arm=(100, 105), weapon=30, foot=(-10, 2))
 DRAWN_BACK = BRACED.but(x=-6, lean=-8, arm=(30, 80), far_arm=(-45, 50), weapon=88)
 THRUST = LUNGE.but(x=10, lean=24, far_arm=(92, 90), weapon=90)
-SMASHED = LUNGE.but(crouch=9, lean=34, squash=1.08, far_arm=(60, 55), weapon=102)
+SMASHED = LUNGE.but(crouch=9, lean=34, squash=1.08, far_arm=(60, 55), weapon=98)
 AIRBORNE = dict(foot=(-9, 5), far_foot=(11, 9))
 
 RISING_CUT_LEAP = 240
@@ -30,15 +30,22 @@ CLONE_LIFE_FRAMES = 54
 
 
 def _chain(body):
-    first = body.act(11, 17, (0, BRACED), (4, RAISED, "out"), (8, CUT_DOWN, "linear"), (17, CUT_DOWN.but(weapon=120)))
+    first = body.act(11, 17, (0, BRACED), (4, RAISED, "out"), (8, CUT_DOWN, "linear"), (17, CUT_DOWN.but(weapon=106)))
     body.blur(first, 5, 11).event("attack1offsetx", 5)
-    body.recover(12, 24, CUT_DOWN.but(weapon=120))
+    body.recover(12, 24, CUT_DOWN.but(weapon=106))
 
-    second = body.act(13, 17, (0, CUT_DOWN), (4, LOW, "out"), (8, CUT_UP, "linear"), (17, CUT_UP.but(weapon=2)))
+    second = body.act(
+        13,
+        17,
+        (0, CUT_DOWN),
+        (4, LOW.but(far_arm=(25, 15), weapon=128), "out"),
+        (8, CUT_UP, "linear"),
+        (17, CUT_UP.but(weapon=22)),
+    )
     body.blur(second, 5, 11, -1).event("attack2offsetx", 5)
-    body.recover(14, 24, CUT_UP.but(weapon=2))
+    body.recover(14, 24, CUT_UP.but(weapon=22))
 
-    hop = RAISED.but(rise=20, weapon=-85, **AIRBORNE)
+    hop = RAISED.but(rise=20, **AIRBORNE)
     keys = (0, CUT_UP), (6, hop, "out"), (10, SMASHED, "linear"), (23, SMASHED.but(squash=1, crouch=7))
     body.blur(body.act(15, 23, *keys), 7, 13).event("attack3offsetx", 6)
     body.recover(16, 28, SMASHED.but(squash=1, crouch=7))
@@ -62,7 +69,7 @@ def _strikes(body):
     rise.track("root", y=[(0, 0), (10, 0), (11, 0.75 * RISING_CUT_LEAP, "hold"), (17, 0, "out")])
     body.act(20, 24, (0, soaring.but(squash=1)), (24, FALLING), blend=0).steps("stpass2offsety", 6, 2, 4)
 
-    overhead = RAISED.but(rise=14, weapon=-80, **AIRBORNE)
+    overhead = RAISED.but(rise=14, **AIRBORNE)
     slam = body.act(21, 26, (0, RAISED), (4, overhead, "out"), (7, SMASHED, "linear"), (26, SMASHED.but(squash=1)))
     body.blur(slam, 5, 10).event("strike3offsetx", 5)
     body.recover(22, 22, SMASHED.but(squash=1))
@@ -91,7 +98,7 @@ def _phantom_leap(body):
 def _star_cut(body):
     sheathed = LOW.but(mood="focus", weapon=255)
     cut = body.wind_up(
-        27, sheathed, STARLIGHT, (28, sheathed), (32, CUT_UP, "linear"), (35, CUT_UP.but(weapon=0)), frames=35
+        27, sheathed, STARLIGHT, (28, sheathed), (32, CUT_UP, "linear"), (35, CUT_UP.but(weapon=22)), frames=35
     )
     body.blur(cut, 29, 35, -1)
     body.recover(28, 20, CUT_UP)
@@ -99,7 +106,7 @@ def _star_cut(body):
 
 def _quake_wave(body):
     body.wind_up(29, RAISED, EMBER)
-    overhead = RAISED.but(rise=30, weapon=-95, **AIRBORNE)
+    overhead = RAISED.but(rise=30, **AIRBORNE)
     keys = (0, RAISED), (6, overhead, "out"), (10, SMASHED, "linear"), (26, SMASHED.but(squash=1, wind=10)), (38, STAND)
     release = body.blur(body.act(30, 38, *keys), 7, 13).event("at_bullet_h1_impact4", 10)
     effects.slash(release, 7, 10, -62, EMBER, 110, -120, 40)
@@ -117,17 +124,25 @@ def _whirlwind(body):
 
 
 def _crimson_lotus(body):
-    gathering = BRACED.but(crouch=6, lean=18, nod=12, arm=(20, 100), far_arm=(50, 90), weapon=20, mood="focus")
+    gathering = BRACED.but(crouch=6, lean=18, nod=12, arm=(20, 100), far_arm=(50, 90), weapon=75, mood="focus")
     roaring = BRACED.but(
-        crouch=0, lean=-14, nod=-12, arm=(-110, -140), far_arm=(115, 130), weapon=22, mood="shout", wind=95
+        crouch=0, lean=-14, nod=-12, arm=(-110, -140), far_arm=(100, 105), weapon=32, mood="shout", wind=95
     )
     roar = body.wind_up(33, gathering, RED, (27, roaring, "out"), (54, roaring.but(wind=60)), frames=54)
     for frame, colour, radius in ((25, FIRE, 420), (30, RED, 320)):
         effects.ring(roar, frame, 0, 0, colour, radius, 22, flatten=0.2, z=-1)
     flame = effects.picture(roar, effects.draw_flame, FIRE)
     for angle in (-78, 78, -52, 52, -26, 26, 0):
+        height = 4.6 - abs(angle) / 60
         roar.sprite(
-            flame, 25, 54, z=-1, r=(angle * 0.3, angle), sx=(1, 2.2), sy=(1, 3.8 - abs(angle) / 70), alpha=effects.FADE
+            flame,
+            25,
+            54,
+            z=-1,
+            r=(angle * 0.3, angle, angle),
+            sx=(1.2, 2.4, 2.6),
+            sy=(1, height, height),
+            alpha=effects.FADE,
         )
     effects.sparks(roar, 26, 0, -50, FIRE, 10, 200, 24, fan=(180, 360))
     body.recover(34, 20, roaring)

@@ -127,7 +127,7 @@ def _phantom_leap(rig):
 
 
 def _star_cut(rig):
-    cut = hits(rig.movement("impact3_1", 30), (-140, -210, 330, 10), {2: Hit.HOLD, 10: Hit.HOLD})
+    cut = hits(rig.movement("impact3_1", 30), (-70, -280, 320, 10), {2: Hit.HOLD, 10: Hit.HOLD})
     cut.event("at_alwaysshake", 2)
     centre = (125, -100)
     # Five strokes, which together draw a star.

@@ -2,6 +2,7 @@
 
 import importlib
 import json
+import os
 import shutil
 import tempfile
 import time
@@ -21,11 +22,14 @@ class Entry:
         self.folder = Path(cache) / sources.short_name(module) / sources.fingerprint(module)
 
     def is_ready(self):
-        return (self.folder / MANIFEST).exists()
+        try:
+            os.utime(self.folder)  # Marks it as in use.
+        except FileNotFoundError:
+            return False
+        return True
 
     def manifest(self):
         """{"files": names, "pages": atlas index}"""
-        self.folder.touch()
         return json.loads((self.folder / MANIFEST).read_bytes())
 
     def read(self, name):
@@ -37,6 +41,9 @@ class Entry:
         pack = Pack(sources.short_name(self.module))
         importlib.import_module(self.module).bake(pack)
         files, pages = pack.finish()
+        # This runs in a fresh process, so the sources are read anew.
+        if sources.fingerprint(self.module) != self.folder.name:
+            raise RuntimeError("its sources changed during the bake")
 
         self.folder.parent.mkdir(parents=True, exist_ok=True)
         self._drop_unused()

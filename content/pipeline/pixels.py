@@ -7,9 +7,10 @@ import zlib
 import cairo
 import numpy as np
 
-from content.kit.canvas import drawing_on
+from content.kit.canvas import context, drawing_on
 
 BORDER = 2
+PROBE_REDUCTION = 8
 
 
 def _read(surface):
@@ -30,17 +31,35 @@ def render_sized(draw, size, density, origin=(0, 0)):
     return _read(surface)
 
 
+def _extents(recording, limit):
+    """A rectangle round the drawing. Cairo takes a `layer` to cover everything, so then a small copy is measured."""
+    extents = recording.ink_extents()
+    if max(extents[2:]) <= limit:
+        return extents
+    side = 2 * limit // PROBE_REDUCTION
+    probe = cairo.ImageSurface(cairo.FORMAT_ARGB32, side, side)
+    with drawing_on(probe, 1 / PROBE_REDUCTION, (limit, limit)):
+        context().set_source_surface(recording)
+        context().paint()
+    touched = np.ndarray((side, side), np.uint32, probe.get_data())
+    columns, rows = (np.flatnonzero(touched.any(axis=axis)) * PROBE_REDUCTION - limit for axis in (0, 1))
+    if not rows.size:
+        return 0, 0, 0, 0
+    margin = 3 * PROBE_REDUCTION
+    return columns[0] - margin, rows[0] - margin, np.ptp(columns) + 2 * margin, np.ptp(rows) + 2 * margin
+
+
 def render_trimmed(draw, density, limit):
     """The pixels that `draw` touches, and where its origin lies in them, from their top left."""
     recording = cairo.RecordingSurface(cairo.CONTENT_COLOR_ALPHA, cairo.Rectangle(-limit, -limit, 2 * limit, 2 * limit))
     with drawing_on(recording, density):
         draw()
-    x, y, width, height = recording.ink_extents()
+    x, y, width, height = _extents(recording, limit)
     left, top = math.floor(x), math.floor(y)
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, math.ceil(width) + 1, math.ceil(height) + 1)
-    context = cairo.Context(surface)
-    context.set_source_surface(recording, -left, -top)
-    context.paint()
+    with drawing_on(surface, 1):
+        context().set_source_surface(recording, -left, -top)
+        context().paint()
     pixels = _read(surface)
     rows, columns = (np.flatnonzero(pixels[..., 3].any(axis=axis)) for axis in (1, 0))
     if not rows.size:

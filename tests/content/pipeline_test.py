@@ -1,0 +1,84 @@
+import itertools
+import json
+import random
+import re
+import shutil
+import tempfile
+import unittest
+from pathlib import Path
+
+from content.pipeline import atlas
+from tests.content.baking import PROJECT, bake
+
+
+class PipelineTest(unittest.TestCase):
+    """Bakes a small pack of its own with the real pipeline."""
+
+    def setUp(self):
+        self.project = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.content, self.out = self.project / "content", self.project / "out"
+        for library in ("kit", "pipeline"):
+            shutil.copytree(PROJECT / "content" / library, self.content / library)
+        for name in ("__init__.py", "__main__.py"):
+            shutil.copy(PROJECT / "content" / name, self.content)
+
+    def module(self, name, statement, imports=""):
+        (self.content / f"{name}.py").write_text(f"{imports}\ndef bake(pack):\n    {statement}\n")
+
+    def baked_modules(self, *options):
+        result = bake(self.project, self.out, *options)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return set(re.findall(r"baked (\S+)", result.stdout))
+
+    def test_a_change_rebakes_only_the_modules_that_reach_it(self):
+        (self.content / "inner.py").write_text("WORD = 'old'")
+        (self.content / "outer.py").write_text("from .inner import WORD")
+        self.module("user", "pack.file('word.txt', outer.WORD)", "from content import outer")
+        self.module("other", "pack.file('other.txt', '')")
+        self.assertEqual(self.baked_modules(), {"user", "other"})
+        (self.content / "inner.py").write_text("WORD = 'new'")
+        self.assertEqual(self.baked_modules(), {"user"})
+        self.assertEqual((self.out / "word.txt").read_text(), "new")
+
+    def test_only_its_own_stale_files_are_removed(self):
+        for name in ("kept", "renamed", "deleted"):
+            self.module(name, f"pack.file('{name}.txt', '')")
+        self.baked_modules()
+        (self.out / "foreign.txt").touch()
+        (self.content / "deleted.py").unlink()
+        self.module("renamed", "pack.file('new.txt', '')")
+        self.baked_modules("--only", "renamed")
+        self.assertEqual({path.stem for path in self.out.glob("*.txt")}, {"kept", "new", "foreign"})
+
+    def test_every_fault_is_named_and_sound_modules_still_bake(self):
+        self.module("sound", "pack.file('twice.txt', '')")
+        self.module("twin", "pack.file('twice.txt', '')")
+        self.module("crash", "1 / 0")
+        self.module("rule", "require(False, 'slime', 'it has eyes')", "from content.kit.rules import require")
+        self.module("layout", "pack.json('u.json', {'type': 'node', 'children': [{'image': 'lost.png'}]})")
+        result = bake(self.project, self.out)
+        self.assertEqual(result.returncode, 1)
+        for message in ("twice.txt: baked by both", "crash failed", "slime breaks the rule: it has eyes", "lost.png"):
+            self.assertIn(message, result.stderr)
+        self.assertTrue((self.out / "u.json").exists())
+
+    def test_a_trimmed_picture_is_held_at_its_origin(self):
+        imports = "from content.kit import canvas, shapes"
+        self.module("part", "pack.image('p.png', lambda: canvas.flat(shapes.box(-4, -30, 10, 20), '#ffffff'))", imports)
+        self.baked_modules()
+        entry = json.loads((self.out / "atlas.json").read_text())["pages"][0]["images"]["p.png"]
+        self.assertEqual((entry["rect"][2:], entry["pivot"]), ([22, 42], [4.5, -9.5]))
+
+
+class AtlasTest(unittest.TestCase):
+    def test_every_picture_gets_a_place_of_its_own(self):
+        rng = random.Random(1)
+        sizes = {key: (rng.randint(5, 500), rng.randint(5, 500)) for key in range(150)} | {150: (3000, 40)}
+        placed = []
+        for (width, height), places in atlas.arrange(sizes):
+            placed += places
+            edges = [(x, y, x + sizes[key][0], y + sizes[key][1]) for key, (x, y) in places.items()]
+            self.assertTrue(all(right <= width and bottom <= height for _, _, right, bottom in edges))
+            for a, b in itertools.combinations(edges, 2):
+                self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
+        self.assertCountEqual(placed, sizes)
