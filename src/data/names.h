@@ -79,10 +79,6 @@ struct NumberedEvents {
     std::optional<int> match(std::string_view event) const;
 };
 
-inline constexpr NumberedEvents kNormalOffsetEvents{"normaloffsetxy", 6};
-inline constexpr NumberedEvents kBlastOffsetEvents{"blastoffsetxy", 6};
-inline constexpr NumberedEvents kHighblastOffsetEvents{"highblastoffsetxy", 8};
-inline constexpr NumberedEvents kPursuitOffsetEvents{"pursuitoffsetxy", 8};
 inline constexpr NumberedEvents kImpactOffsetEvents{"impact1offsetx", 45};
 
 inline constexpr int kWeaponImageCount = 27;  // For each hero.
