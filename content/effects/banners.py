@@ -18,7 +18,7 @@ RED, VIOLET, BLUE = "#c22240", "#6a2fc2", "#2a55b8"
 
 def draw_band(colour, striped):
     ends = linear(-420, 0, 420, 0, (WHITE, 0), WHITE, WHITE, WHITE, (WHITE, 0))
-    with layer(mask=ends):
+    with clip(box(-420, -58, 840, 116)), layer(mask=ends):
         flat(box(-420, -50, 840, 100), linear(0, -50, 0, 50, shade(colour, 0.6), colour, shade(colour, 0.6)), 0.86)
         for y in (-50, 50):
             edge = box(-420, y - 7, 840, 14) if striped else box(-420, y - 2, 840, 4)
@@ -69,7 +69,8 @@ def _band(banner, colour, striped=False):
 def _title(banner, words, colours, size=68, start=8, every=5):
     """The characters slam down one after another."""
     for i, character in enumerate(words):
-        name = banner.rig.picture(f"{banner.name}{i}", partial(display, character, size, colours, rim=WHITE))
+        letter = partial(display, character, size, colours, rim=WHITE)
+        name = banner.rig.picture(f"{banner.name}{i}", letter, size=(size * 1.5, size * 1.4), centred=True)
         frame, x = start + i * every, (i - (len(words) - 1) / 2) * size * 1.12
         leave = banner.frames - LEAVING
         scale = [(frame, 2.6), (frame + 6, 0.9, "in"), (frame + 11, 1, "out"), (leave, 1), (banner.frames, 1.25, "in")]

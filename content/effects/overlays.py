@@ -52,7 +52,7 @@ def _inward(share, rng):
 
 
 def draw_rising_light():
-    flat(box(-420, -150, 840, 150), linear(0, 0, 0, -150, (EMBER, 0.55), (EMBER, 0)))
+    flat(box(-420, -150, 840, 150), linear(0, 0, 0, -150, (EMBER, 0.4), (EMBER, 0)))
 
 
 def _aura(pack):

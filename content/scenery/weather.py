@@ -26,9 +26,11 @@ def sandstorm():
     """Sheets follow one another a window apart, so each thins out towards its ends."""
     clear, solid = (WHITE, 0), (WHITE, 1)
     with layer(mask=linear(-520, 0, 520, 0, clear, solid, solid, solid, clear)):
-        flat(box(-520, -270, 1040, 540), SAND, 0.3)
+        flat(box(-520, -270, 1040, 540), SAND, 0.14)
         for x, y, rng in strewn(900, 16, -250, 250, "gusts"):
-            _veil(x - 450, y, rng.uniform(180, 320), rng.uniform(16, 40), rng.choice((SAND, "#d9985a", "#ffe9b8")), 0.6)
+            _veil(
+                x - 450, y, rng.uniform(180, 320), rng.uniform(16, 40), rng.choice((SAND, "#d9985a", "#ffe9b8")), 0.45
+            )
         for x, y, rng in strewn(1000, 150, -270, 270, "grains"):
             flat(leaf(x - 500, y, rng.uniform(20, 110), 2, 0), rng.choice(("#fff3d0", "#b9783f")), 0.7)
 

@@ -108,7 +108,7 @@ def drifts(width):
 
 
 def bake(pack):
-    plane(pack, "b0201.png", sky, (800, 480), tile="xy")
+    plane(pack, "b0201.png", sky, (800, 480), 1.5, tile="xy")
     plane(pack, "b0202.png", pyramids, (1000, 244), 1.5, tile="xy")
     plane(pack, "b0203.png", lost_city, (1100, 280), 1.5)
     plane(pack, "b0204.png", near_dunes, (1024, 230), 1.5)

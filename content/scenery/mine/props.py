@@ -2,7 +2,7 @@
 
 from random import Random
 
-from content.kit.canvas import at, clip, flat, glow, line, linear
+from content.kit.canvas import clip, flat, glow, line, linear
 from content.kit.palette import GOLD, light, shade
 from content.kit.shapes import blob, box, oval, polygon, polyline, rounded, taper
 from content.scenery import paint
