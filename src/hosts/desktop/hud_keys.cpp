@@ -4,6 +4,8 @@
 #include <array>
 #include <ranges>
 
+#include "battle/hud/game_control_ui_layer.h"
+#include "data/global.h"
 #include "engine/scene/director.h"
 #include "engine/ui/widget.h"
 
@@ -44,8 +46,10 @@ constexpr std::array kPassageTags{301, 450, 451, 452, 550, 551, 552};  // The ex
 // The middle first. The others, as fractions of the size, serve when something lies over it.
 constexpr Vec2 kSpots[] = {{0, 0}, {0, -0.35f}, {0, 0.35f}, {-0.35f, 0}, {0.35f, 0}};
 
+/// Null while the HUD would ignore a touch, so that a key held through the walk-in acts as soon as it can.
 Node* findHud() {
     if (!director().scene() || director().isFading()) return nullptr;
+    if (global().hud && !global().hud->controlsEnabled()) return nullptr;
     for (const Ref<Node>& layer : director().scene()->children()) {
         if (layer->child(kHudLayoutTag)) return layer.get();
     }
