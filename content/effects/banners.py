@@ -63,7 +63,14 @@ def _stay(banner, name, start, arrival=8, **channels):
 
 def _band(banner, colour, striped=False):
     opening = [(0, 0), (10, 1, "back"), (banner.frames - LEAVING, 1), (banner.frames, 0, "in")]
-    _stay(banner, fx.picture(banner, draw_band, colour, striped, density=1), 0, 4, y=MIDDLE, sy=opening)
+    _stay(
+        banner,
+        fx.picture(banner, draw_band, colour, striped, density=1 if striped else 0.5),
+        0,
+        4,
+        y=MIDDLE,
+        sy=opening,
+    )
 
 
 def _title(banner, words, colours, size=68, start=8, every=5):
@@ -115,7 +122,7 @@ def _warning(rig, name, words, colour, colours, frames=100):
 
 
 def _omen(pack):
-    rig = Rig(pack, "rarebossappear")
+    rig = Rig(pack, "rarebossappear", density=1.5)
     banner = rig.movement("appear", 130)
     growth = [(0, 0), (30, 1.7, "out"), (130, 1.9)]
     _stay(banner, fx.picture(banner, fx.draw_sigil, palette.ARCANE), 0, y=MIDDLE, r=[(0, 0), (130, 120)], s=growth)
@@ -128,12 +135,12 @@ def _omen(pack):
 
 def bake(pack):
     with pack.page("phases"):
-        phases = Rig(pack, "uef03")
+        phases = Rig(pack, "uef03", density=1.5)
         _game_start(phases)
         _game_clear(phases)
         phases.save(loops=[])
 
-    warnings = Rig(pack, "uef04")
+    warnings = Rig(pack, "uef04", density=1.5)
     _warning(warnings, "bossappear", "首领来袭", RED, FIERY)
     _warning(warnings, "rarebossappear", "隐藏首领现身", VIOLET, ARCANE, 110)
     wave = warnings.movement("ememyappear", 80)

@@ -148,7 +148,7 @@ def _marks(line):
 
 
 def tmx(size, sheet, sheet_size, logic, base=None, ladder=None):
-    """A map of `size` tiles. `logic` gives the kind of each (column, row); `base` and `ladder` give its cell of `sheet`.
+    """A map of `size` tiles. By (column, row), `logic` gives kinds; `base` and `ladder` give cells of `sheet`.
 
     The logic tiles are the first cells of the sheet's top row, which must be clear.
     """

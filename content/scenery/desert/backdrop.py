@@ -1,7 +1,7 @@
 """The desert's parallax planes: a hot sky, pyramids, a lost city, dunes, and drifted sand in front."""
 
 from content.kit.canvas import at, clip, flat, glow, layer, line, linear
-from content.kit.shapes import box, oval, polygon, polyline, rounded
+from content.kit.shapes import box, moved, oval, polygon, polyline, rounded
 from content.scenery.buildings import arch
 from content.scenery.desert import props
 from content.scenery.paint import boulder, cloud, haze, plane, spread, tuft, under, wave
@@ -53,7 +53,7 @@ def dunes(skyline, width, lit, shadow):
         for x in range(-width // 4, width + 4):
             if skyline(x - 1) > skyline(x) <= skyline(x + 1):
                 y = skyline(x)
-                lee = f"M{x} {y - 4}C{x + 30} {y + 16} {x - 50} {y + 30} {x + 10} {y + 80}L{x + 230} {y + 80}L{x + 230} {y - 4}Z"
+                lee = moved("M0 -4C30 16 -50 30 10 80L230 80L230 -4Z", x, y)
                 flat(lee, linear(x, y, x + 130, y + 60, (shadow, 0.55), (shadow, 0)))
 
 
@@ -108,7 +108,7 @@ def drifts(width):
 
 
 def bake(pack):
-    plane(pack, "b0201.png", sky, (800, 480), 1.5, tile="xy")
+    plane(pack, "b0201.png", sky, (800, 480), 1.25, tile="xy")
     plane(pack, "b0202.png", pyramids, (1000, 244), 1.5, tile="xy")
     plane(pack, "b0203.png", lost_city, (1100, 280), 1.5)
     plane(pack, "b0204.png", near_dunes, (1024, 230), 1.5)

@@ -128,7 +128,7 @@ def _swaying_grass(pack):
 
 
 def bake(pack):
-    plane(pack, "b0101.png", sky, (800, 480), 1.5, tile="xy")
+    plane(pack, "b0101.png", sky, (800, 480), 1.25, tile="xy")
     plane(pack, "b0102.png", sea, (960, 130), 1.5, tile="xy")
     plane(pack, "b0103.png", farmland, (1100, 310), 1.5)
     plane(pack, "b0104.png", hedgerows, (1024, 200), 1.5)
