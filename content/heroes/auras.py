@@ -96,4 +96,5 @@ def _crimson_lotus(pack):
 def bake(pack):
     _buffs(pack)
     _crimson_lotus(pack)
-    pack.image("guang.png", draw_backdrop, size=BACKDROP, density=1, tile="xy")
+    with pack.page("backdrop"):
+        pack.image("guang.png", draw_backdrop, size=BACKDROP, density=1, tile="xy")

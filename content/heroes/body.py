@@ -32,7 +32,7 @@ class Body:
     def __init__(self, pack, name, look, weapon, afterimages, standing):
         self.standing = standing
         self.afterimages = afterimages
-        self.rig = rig = Rig(pack, name, density=1.25)
+        self.rig = rig = Rig(pack, name, density=1)
         rig.bone("shadow", draw_shadow, hidden=True, z=-5)
         for joint in skeleton.joints(look):
             draw = weapon if joint.name == "1" else joint.draw

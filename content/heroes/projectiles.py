@@ -23,7 +23,7 @@ class Hit(IntEnum):
 
 
 def projectile_rig(pack, name):
-    rig = Rig(pack, name, density=1.5)
+    rig = Rig(pack, name, density=1.15)
     rig.bone("floor", sy=0.22)
     for bone in ("hit1", "hit2"):
         rig.box(bone, 0, 0, BOX_SIDE, BOX_SIDE, on=False)

@@ -60,7 +60,12 @@ def _strikes(body):
 
     soaring = CUT_UP.but(x=0, squash=0.92, foot=(-7, -1), far_foot=(10, 9), wind=-45)
     rise = body.act(
-        19, 26, (0, BRACED), (5, LOW.but(crouch=9), "out"), (9, soaring, "linear"), (26, soaring.but(squash=1))
+        19,
+        26,
+        (0, BRACED),
+        (5, LOW.but(crouch=8, far_arm=(25, 15), weapon=122), "out"),
+        (9, soaring, "linear"),
+        (26, soaring.but(squash=1)),
     )
     body.blur(rise, 6, 14, -1).event("strike2offsety0", 8)
     for step in range(1, 5):
