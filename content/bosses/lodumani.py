@@ -180,7 +180,9 @@ def flying_fist(rig, colossus):
     omens.warn(punch, 4, 40, 80, 540)
     omens.gather(punch, 12, 38, 20, -72, colossus.fire)
     streak = effects.picture(punch, effects.draw_streak, colossus.fire, 240, 56)
-    punch.sprite(streak, 40, 58, "linear", z=-1, x=(-10, 380, 420), y=-72, sx=(0.4, 1.2, 0.5), alpha=effects.FADE)
+    punch.sprite(
+        streak, 40, 58, "linear", z=-1, x=[(40, 0), (54, 340), (58, 400)], y=-72, sx=(0.4, 1.1, 0.6), alpha=effects.FADE
+    )
     for frame, x in ((44, 180), (49, 340), (54, 500)):
         effects.ring(punch, frame, x, -72, colossus.fire, 30, flatten=2.6)
     for frame, left, right in ((44, 20, 230), (49, 230, 385), (54, 385, 540)):

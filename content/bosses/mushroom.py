@@ -157,7 +157,7 @@ def portrait(tier=0):
 
 def sceptre_blow(rig, king):
     blow = rig.movement("attack1", 62, blend=4)
-    raised = dict(stem=-14, arm=P(-75, y=-14), sceptre=-35, cap=-5, farArm=30)
+    raised = dict(stem=-14, arm=P(-52, x=22, y=-20), sceptre=P(-6, s=1.15), cap=-5, farArm=30)
     blow.pose(20, "out", body=P(squash=0.92), **raised).pose(28, body=P(-3, squash=0.9), **raised)
     down = dict(stem=15, arm=P(12, x=14), sceptre=P(22, s=1.15), cap=5, cape=14, **SHOUT)
     blow.pose(33, "in", body=P(x=12, squash=1.12), **down).pose(44, body=P(x=10), **down).pose(62)
@@ -169,7 +169,7 @@ def sceptre_blow(rig, king):
 
 def cap_charge(rig, king):
     charge = rig.movement("attack2", 80, blend=4).event("attack2offsetx", *range(34, 58, 3))
-    lowered = dict(stem=34, cap=14, arm=50, farArm=50, cape=18)
+    lowered = dict(stem=34, cap=14, arm=-14, farArm=50, cape=18)
     charge.pose(14, "out", body=P(x=-24, squash=1.08), **lowered).pose(32, body=P(x=-38, squash=1.14), **lowered)
     charge.pose(37, "out", body=P(12, x=-20), **lowered, **SHOUT).pose(57, body=P(14, x=-20), **lowered, **SHOUT)
     charge.pose(67, "out", body=P(-8), cap=-8).pose(80)
@@ -209,6 +209,8 @@ def belly_flop(rig, king):
     omens.warn(flop, 6, 34, -120, 120)
     omens.quake(flop, 34, 0, king.spores, 115)
     strike(flop, 35, -120, 120)
+    for name in ("block", "ignore"):
+        flop.track(name, y=[(5, 0), (20, -130, "out"), (34, 0, "in")])
 
 
 def spore_spin(rig, king):
@@ -218,7 +220,11 @@ def spore_spin(rig, king):
     effects.smoke(swell, 48, 0, -170, king.spores, 9, 170, size=1.4)
 
     spin = rig.movement("attack5", 36).hold(arm=20, sceptre=30, farArm=50, cape=24, **SHOUT)
-    spin.track("body", sx=[(0, 1), (9, -1, "inOut"), (18, 1, "inOut"), (27, -1, "inOut"), (36, 1, "inOut")])
+    for half_turn, side in enumerate((1, -1, 1, -1)):
+        frame = 9 * half_turn
+        spin.track(
+            "body", sx=[(frame, side), (frame + 4, 0.8 * side), (frame + 5, -0.8 * side, "hold"), (frame + 9, -side)]
+        )
     spin.wave("body", r=7, y=5, around=P(y=-5))
     for frame, y in ((2, -50), (12, -150), (20, -80)):
         effects.ring(spin, frame, 0, y, king.spores, 160, 15, flatten=0.25)

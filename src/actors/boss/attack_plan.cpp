@@ -8,6 +8,19 @@ namespace velmora {
 namespace {
 
 constexpr int kSummonsChance = 50;
+constexpr int kFirstSummoningLevel = 2;
+
+struct SummonsRow {
+    int openingMinions;
+    FollowUp afterOpening;
+    int minionCap;
+    int minionsPerSummons;
+};
+constexpr std::array<SummonsRow, 3> kSummonsByLevel{{
+    {1, FollowUp::None, 5, 1},
+    {2, FollowUp::Attack4, 8, 2},
+    {2, FollowUp::Impact, 10, 3},
+}};
 
 }  // namespace
 
@@ -22,6 +35,12 @@ bool FirstUses::take(int level) {
 
 bool Reach::covers(float dx, float dy) const {
     return round ? dx * dx + dy * dy <= x * x : std::abs(dx) <= x && std::abs(dy) <= y;
+}
+
+LevelPlan summoning(int level, std::vector<AttackRule> rules) {
+    const auto [openingMinions, followUp, minionCap, minionsPerSummons] = kSummonsByLevel[level - kFirstSummoningLevel];
+    const BossAttack opening{.state = BossState::Attack3, .minions = openingMinions, .followUp = followUp};
+    return {opening, minionCap, minionsPerSummons, std::move(rules)};
 }
 
 std::optional<BossAttack> chooseAttack(const LevelPlan& plan, const Situation& situation, const PercentRoll& roll) {

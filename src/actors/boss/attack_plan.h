@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-constexpr int kAttackLevels = 5;
+inline constexpr int kAttackLevels = 5;
 
 /// Each attack level from 1 on opens with a set piece the first time that any boss reaches it.
 class FirstUses {
@@ -61,7 +61,7 @@ struct AttackRule {
     std::vector<Odds> odds;
 };
 
-constexpr int kAlways = 100;
+inline constexpr int kAlways = 100;
 
 /// How a family fights at one attack level: the opening, else a summons half of the time, else the first rule to apply.
 struct LevelPlan {
@@ -73,6 +73,9 @@ struct LevelPlan {
 };
 
 using AttackPlan = std::array<LevelPlan, kAttackLevels>;
+
+/// Level 2, 3 or 4 of a family that calls minions: such families all do so alike, and differ only in their `rules`.
+LevelPlan summoning(int level, std::vector<AttackRule> rules);
 
 /// What a chooser knows of the fight.
 struct Situation {

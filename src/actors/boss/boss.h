@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/boss/boss_profile.h"
+#include "actors/common/enemy_attack.h"
 #include "actors/common/knock_steps.h"
 #include "actors/dragon/dragon_part.h"
 #include "data/attributes/foe_property.h"
@@ -54,8 +55,6 @@ public:
     void setPause() { setPaused(true); }
     void setResume() { setPaused(false); }
     bool isPaused() const { return isSuspended(); }
-    /// The explosion that marks the lethal hit has ended.
-    virtual void onDeathEffectEnded() {}
     /// Dead, and done with its death sequence: the room may remove it.
     virtual bool isBeaten() const { return dead_; }
     /// While the dragon steers the camera: where it should look, measured from the boss.
@@ -80,6 +79,8 @@ public:
 
     /// If `frameEvent` is a hitting frame, tests the heroes against the "hit" bone of an armature on the boss.
     void strikeWith(const Armature& armature, std::string_view frameEvent, float scale) const;
+    /// Tests the heroes against a box on the map.
+    void strike(const Rect& box, HitForce force, Facing facing) const;
     /// Adds a missile to the map. One that flies climbs at `angle` degrees.
     void fire(std::string_view movement, Vec2 at, Facing facing, float angle = 0);
     /// From now on `node` is paused and resumed with the boss.

@@ -34,6 +34,7 @@ struct BossProfile {
     /// How far beyond the hero a walk past him ends.
     IntRange moveDistance;
 
+    bool isTopTier() const { return tier == 2; }
     int attackLevelAt(float hpPercent) const;
     float speedAt(float hpPercent) const;
     /// Whether a hero this far away needs no approaching.

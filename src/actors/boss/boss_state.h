@@ -41,6 +41,10 @@ constexpr bool isAttack(BossState state) {
     return state >= BossState::Impact;
 }
 
+constexpr bool isAirborne(BossState state) {
+    return state >= BossState::Blast && state <= BossState::Flydown;
+}
+
 /// The share of the boss's attack value that a blow carries in this state.
 constexpr float actionFactor(BossState state) {
     switch (state) {

@@ -45,7 +45,9 @@ public:
     int attackLevel() const { return attackLevel_; }
     bool isDead(DragonPart part) const { return isDeath_[part]; }
     bool isReviving() const { return isReviving_; }
-    bool hasRisen() const { return isLoongHittable_; }
+    bool canWound(DragonPart part) const {
+        return isLoongHittable_ && !isReviving_ && part != DragonPart::Body && !isDeath_[part];
+    }
 
 private:
     struct Part {

@@ -9,10 +9,9 @@ namespace {
 using enum DragonPart;
 using enum DragonMove;
 
-constexpr std::array kFighters{LeftHead, RightHead, MiddleHead, LeftClaw, RightClaw};
 constexpr std::array kEntranceOrder{Body, LeftClaw, RightClaw, MiddleHead};
 
-constexpr int kFighterCount = kFighters.size();
+constexpr int kFighterCount = kDragonFighters.size();
 constexpr float kFirstReviveHp = 0.8f;
 constexpr float kSecondReviveHp = 0.5f;
 
@@ -24,7 +23,7 @@ void DragonAi::startEntrance() {
 }
 
 void DragonAi::shareHp(float share) {
-    for (DragonPart part : kFighters) {
+    for (DragonPart part : kDragonFighters) {
         parts_[part].hp = share;
         logDebug("initloong_hp {}部位 血量值{:f}", static_cast<int>(part), share);
     }
@@ -58,7 +57,7 @@ void DragonAi::kill(DragonPart part) {
     logDebug("{}死亡", displayName(part));
     isDeath_[part] = true;
     parts_[part].hp = 0;
-    if (!std::ranges::all_of(kFighters, [this](DragonPart fighter) { return isDeath_[fighter]; })) {
+    if (!std::ranges::all_of(kDragonFighters, [this](DragonPart fighter) { return isDeath_[fighter]; })) {
         // A part falls when its movement ends, so one that is holding still must be told now.
         if (!parts_[part].move) order(part, Die);
         enterStandby();
@@ -126,9 +125,9 @@ void DragonAi::onReborn(DragonPart part) {
 }
 
 bool DragonAi::reviveNext(std::optional<DragonPart> after) {
-    const auto from = after ? std::next(std::ranges::find(kFighters, *after)) : kFighters.begin();
-    const auto fallen = std::find_if(from, kFighters.end(), [this](DragonPart part) { return isDeath_[part]; });
-    if (fallen == kFighters.end()) return false;
+    const auto from = after ? std::next(std::ranges::find(kDragonFighters, *after)) : kDragonFighters.begin();
+    const auto fallen = std::find_if(from, kDragonFighters.end(), [this](DragonPart part) { return isDeath_[part]; });
+    if (fallen == kDragonFighters.end()) return false;
     order(*fallen, Reborn);
     return true;
 }

@@ -8,8 +8,12 @@ namespace velmora {
 
 enum class DragonPart { LeftHead, RightHead, Body, MiddleHead, LeftClaw, RightClaw };
 
-constexpr std::array kDragonParts{DragonPart::LeftHead,   DragonPart::RightHead, DragonPart::Body,
-                                  DragonPart::MiddleHead, DragonPart::LeftClaw,  DragonPart::RightClaw};
+inline constexpr std::array kDragonParts{DragonPart::LeftHead,   DragonPart::RightHead, DragonPart::Body,
+                                         DragonPart::MiddleHead, DragonPart::LeftClaw,  DragonPart::RightClaw};
+
+/// The parts that have HP, in the order in which they revive.
+inline constexpr std::array kDragonFighters{DragonPart::LeftHead, DragonPart::RightHead, DragonPart::MiddleHead,
+                                            DragonPart::LeftClaw, DragonPart::RightClaw};
 
 /// `Die` is one part falling; `Dead` is the pose of the whole dragon before it wakes and after it is beaten.
 enum class DragonMove { Stand, Die, Reborn, Attack1, Attack2, Attack3, Attack4, Attack5, Attack6, Appear, Dead };

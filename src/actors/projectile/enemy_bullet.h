@@ -9,6 +9,7 @@
 namespace velmora {
 
 class Armature;
+class Boss;
 
 /// The missile movements that are not named after an attack of the dragon.
 namespace missile {
@@ -18,11 +19,10 @@ inline constexpr std::string_view kStingRain = "attack1_1";
 inline constexpr std::string_view kMinionArrival = "attack3_1";
 inline constexpr std::string_view kSting = "attack5_1";
 inline constexpr std::string_view kBatGeyser = "attack4_1";
-inline constexpr std::string_view kBomb = "bullet";
 inline constexpr std::string_view kClawShard = "level1";
 }  // namespace missile
 
-/// A boss's missile: one movement, whose hitting frames carry the attack of `Global`'s boss.
+/// A boss's missile: one movement, whose hitting frames carry the attack of the boss that fired it.
 class EnemyBullet : public Node {
 public:
     /// The armature of a missile, and how much larger than it the picture and the box are.
@@ -33,14 +33,13 @@ public:
     };
 
     /// Null for a boss that has no missiles. One that flies climbs at `angle` degrees, whichever way it faces.
-    static Ref<EnemyBullet> createEnemyBullet(int bossId, std::string_view movement, Facing facing, float angle = 0);
+    static Ref<EnemyBullet> createEnemyBullet(Boss& boss, std::string_view movement, Facing facing, float angle = 0);
 
-    EnemyBullet(const Look& look, std::string_view movement, Facing facing, float angle);
+    EnemyBullet(Boss& boss, const Look& look, std::string_view movement, Facing facing, float angle);
 
     /// A bound missile hangs on the boss instead of the map, and hits from where the boss is.
     void setBinding(bool binding) { binding_ = binding; }
     bool isFlying() const { return velocity_ != Vec2{}; }
-    Armature& armature() const { return armature_; }
 
 private:
     void update(float dt) override;
@@ -48,6 +47,7 @@ private:
     void onComplete(const std::string& movement);
     void removeBullet();
 
+    Weak<Boss> boss_;
     Armature& armature_;
     Facing facing_;
     float boxScale_;

@@ -1,0 +1,158 @@
+#include "actors/boss/boss_ai.h"
+
+#include "actors/boss/ordinary_boss.h"
+#include "battle/game_layer.h"
+#include "battle/room/game_map.h"
+#include "data/dice.h"
+#include "data/global.h"
+#include "engine/core/log.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kApproachTimer = "updateBossAttack";
+constexpr float kApproachSeconds = 2;
+constexpr std::string_view kFollowUpTimer = "followUp";
+constexpr float kFollowUpSeconds = 1;
+constexpr IntRange kFuryLoops{1, 2};
+
+int draw(IntRange range) {
+    return getRandom(range.min, range.max);
+}
+
+}  // namespace
+
+void BossAi::updateAIState(BossAiState state) {
+    aiState_ = state;
+    loopCount_ = loopLimit_ = 0;
+    logDebug("updateAIState 当前AI状态：currentAIState = {}", static_cast<int>(state));
+    switch (state) {
+        case BossAiState::Pathfind: approach(); break;
+        case BossAiState::Standby: repeat(BossState::Stand, boss_.profile().standbyLoops); break;
+        case BossAiState::Movement: walkPastHero(); break;
+        case BossAiState::Attack: chooseNextAttack(); break;
+        case BossAiState::Blow: break;
+        case BossAiState::Death: boss_.updateState(BossState::Die); break;
+        case BossAiState::Fury: repeat(BossState::Fury, kFuryLoops); break;
+    }
+}
+
+void BossAi::onTick() {
+    if (boss_.state() != BossState::Move) {
+        boss_.stopTimer(kApproachTimer);
+    } else if (aiState_ == BossAiState::Pathfind) {
+        boss_.every(kApproachTimer, kApproachSeconds, [this](float) {
+            // A hit may have ended the approach since the last tick.
+            if (boss_.state() == BossState::Move) updateAIState(BossAiState::Attack);
+        });
+    } else if (aiState_ == BossAiState::Movement && boss_.family().hasWalkedTo(moveTargetX_)) {
+        updateAIState(BossAiState::Attack);
+    }
+}
+
+void BossAi::onMovementCompleted(BossState played) {
+    if (isAttack(played)) {
+        boss_.family().onAttackPlayed(played);
+    } else if (played == BossState::Landing) {
+        updateAIState(boss_.property().isDead() ? BossAiState::Death : BossAiState::Attack);
+    } else if (played != BossState::Stand && played != BossState::Fury) {
+        boss1stBlowOver(played);
+    } else if (repeats()) {
+        boss_.updateState(played);
+    } else {
+        updateAIState(played == BossState::Stand ? boss_.family().afterStandby() : BossAiState::Attack);
+    }
+}
+
+void BossAi::boss1stBlowOver(BossState played) {
+    const bool onlyFlinched = played == BossState::Normal || played == BossState::Stay;
+    if (onlyFlinched && boss_.motion().isOnGround()) {
+        updateAIState(BossAiState::Attack);
+    } else {
+        boss_.updateState(BossState::Flydown);
+    }
+}
+
+void BossAi::cancelPlans() {
+    boss_.stopTimer(kApproachTimer);
+    boss_.stopTimer(kFollowUpTimer);
+    chain_ = {};
+    updateAIState(BossAiState::Blow);
+}
+
+void BossAi::repeat(BossState state, IntRange plays) {
+    loopCount_ = 0;
+    loopLimit_ = draw(plays);
+    boss_.updateState(state);
+}
+
+void BossAi::approach() {
+    const Vec2 toHero = boss_.toHero();
+    if (boss_.profile().isNear(toHero.x, toHero.y)) {
+        updateAIState(BossAiState::Standby);
+        return;
+    }
+    boss_.faceHero();
+    boss_.updateState(BossState::Move);
+}
+
+void BossAi::walkPastHero() {
+    boss_.faceHero();
+    const float heroX = boss_.x() + boss_.toHero().x;
+    moveTargetX_ = heroX + signOf(boss_.facing()) * static_cast<float>(draw(boss_.profile().moveDistance));
+    const float margin = boss_.getBlockCollision().width;
+    const bool hasRoom =
+        boss_.facing() == Facing::Left ? moveTargetX_ > margin : moveTargetX_ < global().map->size().width - margin;
+    if (hasRoom) {
+        boss_.updateState(BossState::Move);
+    } else {
+        updateAIState(BossAiState::Attack);
+    }
+}
+
+void BossAi::chooseNextAttack() {
+    attackLevel_ = boss_.profile().attackLevelAt(boss_.hpPercent());
+    logDebug("攻击等级 ： attlv ========================= {}", attackLevel_);
+    BossSummons& summons = boss_.summons();
+    summons.summonRequest = false;
+
+    const Vec2 toHero = boss_.toHero();
+    const Situation situation{toHero.x, toHero.y, summons.attack3Count, FirstUses::shared().take(attackLevel_)};
+    if (const auto attack = chooseAttack(attackPlanOf(boss_.profile().kind)[attackLevel_], situation, rollPercent)) {
+        startAttack(*attack);
+    } else {
+        updateAIState(BossAiState::Pathfind);
+    }
+}
+
+void BossAi::startAttack(const BossAttack& attack) {
+    chain_ = attack.chain;
+    boss_.summons().attack3Count += attack.minions;
+    repeat(attack.state, attack.repeats);
+    if (attack.state == BossState::Impact && boss_.family().shownAs(attack.state) == BossState::Impact) {
+        playLayer().effects().appendSkillCutIn(boss_.position());
+    }
+    if (attack.followUp != FollowUp::None) {
+        boss_.after(kFollowUpTimer, kFollowUpSeconds, [this, kind = attack.followUp] { followUp(kind); });
+    }
+}
+
+void BossAi::followUp(FollowUp kind) {
+    if (kind == FollowUp::Retaliation) {
+        boss_.family().retaliate();
+    } else {
+        startAttack({kind == FollowUp::Impact ? BossState::Impact : BossState::Attack4});
+    }
+}
+
+void BossAi::continueAttack() {
+    if (chain_.empty()) {
+        updateAIState(boss_.family().boss1stAttackOver());
+        return;
+    }
+    const BossState next = chain_.front();
+    chain_ = chain_.subspan(1);
+    boss_.updateState(next);
+}
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#include "actors/dragon/dragon_camera.h"
+
+#include "actors/dragon/dragon_ai.h"
+
+namespace velmora {
+namespace {
+
+using enum DragonPart;
+
+constexpr PerDragonPart<Vec2> kCameraOffsets{{{{-250, 350}, {250, 350}, {0, 0}, {0, 600}, {-150, 0}, {150, 0}}}};
+
+// In ticks of a tenth of a second; the entrance's count from its start.
+constexpr int kEntranceBodyEnd = 30;
+constexpr int kEntranceHeadEnd = 60;
+constexpr int kEntranceEnd = 75;
+constexpr int kNewHeadTicks = 40;
+constexpr int kFallenPartTicks = 100;
+constexpr int kReviveReturnTicks = 30;
+
+}  // namespace
+
+void DragonCamera::showHead(DragonPart head) {
+    headTicksLeft_[head] = kNewHeadTicks;
+}
+
+bool DragonCamera::isHeadAppearing() const {
+    return headTicksLeft_[LeftHead] > 0 || headTicksLeft_[RightHead] > 0;
+}
+
+void DragonCamera::tick(Vec2 dragonPosition, const DragonAi& ai) {
+    offset_.reset();
+    if (touringRevive_) tourRevive(dragonPosition, ai);
+    tourHeads();
+    tourEntrance(dragonPosition);
+}
+
+// The step is never wound back, so a second revive shows only the return.
+void DragonCamera::tourRevive(Vec2 dragonPosition, const DragonAi& ai) {
+    if (resurgenceStep_ == kDragonFighters.size()) {
+        resurgenceTicks_ = (resurgenceTicks_ + 1) % kReviveReturnTicks;
+        touringRevive_ = resurgenceTicks_ > 0;
+        if (touringRevive_) offset_ = dragonPosition;
+        return;
+    }
+    const DragonPart part = kDragonFighters[resurgenceStep_];
+    if (ai.isDead(part) && ++resurgenceTicks_ < kFallenPartTicks) {
+        offset_ = kCameraOffsets[part];
+    } else {
+        ++resurgenceStep_;
+        resurgenceTicks_ = 0;
+    }
+}
+
+void DragonCamera::tourHeads() {
+    for (DragonPart head : {RightHead, LeftHead}) {
+        if (headTicksLeft_[head] > 0 && --headTicksLeft_[head] > 0) offset_ = kCameraOffsets[head];
+    }
+}
+
+void DragonCamera::tourEntrance(Vec2 dragonPosition) {
+    if (entranceTicks_ == kEntranceEnd) return;
+    ++entranceTicks_;
+    if (entranceTicks_ > kEntranceHeadEnd) {
+        offset_ = -dragonPosition;
+    } else {
+        offset_ = kCameraOffsets[entranceTicks_ > kEntranceBodyEnd ? MiddleHead : Body];
+    }
+}
+
+}  // namespace velmora
