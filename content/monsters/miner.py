@@ -48,10 +48,14 @@ def helmet(look):
 
 def animate(rig, look):
     rat_figure.add_gait(rig)
-    attack = rig.movement("attack", 72, blend=3).hold(**FIERCE)
+    # Its length sets how long the player has to save an ore.
+    attack = rig.movement("attack", 108, blend=3).hold(**FIERCE)
     attack.pose(18, "out", body=P(-14, x=-5, squash=1.06), arm=-150, head=-6, tail=-18)
     attack.pose(23, "in", body=P(14, x=6), arm=-10, head=-6, tail=22, near_foot=30)
-    attack.pose(48, body=P(4, x=3), arm=-50).pose(56, "out", body=P(-8, x=-3), arm=-80).pose(72)
+    attack.pose(48, body=P(4, x=3), arm=-50).pose(56, "out", body=P(-8, x=-3), arm=-80)
+    for frame, panting in ((72, P(6, squash=1.07)), (84, P(2)), (96, P(6, squash=1.07))):
+        attack.pose(frame, body=panting, head=9, arm=22)
+    attack.pose(108)
     attack.track("tool", image=[(0, 0), (22, HIDDEN), (52, 0)])
     flight = dict(x=[(22, 28), (34, THROW, "out"), (52, 24, "in")], y=[(22, -44), (34, -30), (42, -58), (52, -42)])
     thrown = effects.picture(attack, draw_pick, look.accent)

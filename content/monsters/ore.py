@@ -24,8 +24,10 @@ def draw_crystal(colour, height=30, width=9):
 
 def draw_nugget(colour, size=1):
     with at(scale=size):
-        piece(rounded(2, (-8, 3), (-6, -5), (2, -8), (8, -2), (6, 6), (-2, 7)), colour, 2.5, width=1.4 / size)
-        flat(polygon((-3, -4), (2, -6), (5, -2), (0, -1)), WHITE, 0.75)
+        piece(polygon((-9, 2), (-6, -6), (3, -9), (9, -2), (6, 6), (-3, 7)), colour, 0, width=1.4 / size)
+        flat(polygon((-9, 2), (-6, -6), (-2, -1), (4, 1), (6, 6), (-3, 7)), shade(colour, 0.3))
+        flat(polygon((-6, -6), (3, -9), (3, -4), (-2, -1)), light(colour, 0.8))
+        line("M3 -4L4 1L9 -2", shade(colour, 0.2), 0.7 / size)
 
 
 def draw_ore(grade):

@@ -81,7 +81,7 @@ def alarm(movement, x, y, colour="#ffe45c"):
 
 @dataclass
 class Species:
-    """`body` and `reach` are the boxes (x, y, width, height) that are hit and that hit; `centre` is what it turns on."""
+    """`body` and `reach` are the boxes (x, y, width, height) that are hit and that hit. It turns about `centre`."""
 
     kinds: tuple
     looks: tuple
@@ -102,7 +102,9 @@ class Species:
 
     def bake(self, pack):
         for kind, look in zip(self.kinds, self.looks):
-            rig = self._rig(pack, f"e{kind:02}", look)
+            # A room seldom mixes tiers, so each takes memory on its own.
+            with pack.page(f"tier{look.tier}"):
+                rig = self._rig(pack, f"e{kind:02}", look)
             self.animate(rig, look)
             self._add_reactions(rig, look)
             self._check(rig, look)
