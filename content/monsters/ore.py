@@ -32,7 +32,7 @@ def draw_nugget(colour, size=1):
 
 def draw_ore(grade):
     colour = COLOUR_BY_GRADE[grade]
-    glow(0, -40, 50, colour, 0.4)
+    glow(0, -36, 42, colour, 0.5)
     if grade == "d":
         for x, y, angle, height, width in ((-20, -32, -30, 32, 8), (20, -30, 30, 34, 9), (-1, -38, -3, 42, 12)):
             with at(x, y, angle):

@@ -30,8 +30,9 @@ void EnemyAi::case1MoveInit() {
         const int steepest = static_cast<int>(moveSpeed_);
         flySpeedY_ = flipY_ ? -flySpeedY_ : static_cast<float>(getRandom(-steepest, steepest));
         flipY_ = false;
-        if (enemy_.y() >= kWanderCeiling && flySpeedY_ >= 0)
+        if (enemy_.y() >= kWanderCeiling && flySpeedY_ >= 0) {
             flySpeedY_ = flySpeedY_ == 0 ? kSinkFromCeiling : -flySpeedY_;
+        }
     }
     startAction(EnemyState::Move, (kind_.habit == Habit::Restless ? kRestlessMovePlays : kMovePlays).roll());
 }
@@ -49,9 +50,10 @@ void EnemyAi::case1MoveOver() {
     if (flipY_) {
         turnAround();
         case1MoveInit();
+    } else if (rollAtMost(kind_.flies() ? kFlyerWaitsAfterMove : kWalkerWaitsAfterMove)) {
+        case1WaitInit();
     } else {
-        rollAtMost(kind_.flies() ? kFlyerWaitsAfterMove : kWalkerWaitsAfterMove) ? case1WaitInit()
-                                                                                 : case1SteeringInit();
+        case1SteeringInit();
     }
 }
 
