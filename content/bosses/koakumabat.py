@@ -227,9 +227,9 @@ def add_geyser(rig, imp):
     """The game takes this missile from the first tier's file, so the movement hides the imp."""
     geyser = rig.movement("attack4_1", 78).hold(body=P(alpha=0))
     omens.warn(geyser, 0, 44, -52, 52)
-    pillar = effects.picture(geyser, effects.draw_streak, imp.magic, 240, 44)
+    pillar = effects.picture(geyser, omens.draw_comet, imp.magic)
     geyser.sprite(
-        pillar, 42, 68, x=0, y=(-50, -150, -160), r=90, sx=(0.4, 1.3, 1.4), sy=(2.4, 2.2, 0.3), alpha=effects.FADE
+        pillar, 42, 68, x=0, y=(-50, -150, -160), r=-90, sx=(0.4, 1.3, 1.4), sy=(1.7, 1.6, 0.3), alpha=effects.FADE
     )
     batling = effects.picture(geyser, draw_batling, imp.magic)
     for i in range(8):

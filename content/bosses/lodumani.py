@@ -179,7 +179,7 @@ def flying_fist(rig, colossus):
     punch.pose(62, "out", nearFist=P(-90, x=392, s=1.3), **thrown).pose(84, nearFist=-60).pose(92)
     omens.warn(punch, 4, 40, 80, 540)
     omens.gather(punch, 12, 38, 20, -72, colossus.fire)
-    streak = effects.picture(punch, effects.draw_streak, colossus.fire, 240, 56)
+    streak = effects.picture(punch, omens.draw_comet, colossus.fire)
     punch.sprite(
         streak, 40, 58, "linear", z=-1, x=[(40, 0), (54, 340), (58, 400)], y=-72, sx=(0.4, 1.1, 0.6), alpha=effects.FADE
     )

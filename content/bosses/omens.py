@@ -3,7 +3,7 @@
 from content.kit import effects
 from content.kit.canvas import flat, glow, halo, line, linear, piece, radial
 from content.kit.palette import WHITE, light, mix, shade
-from content.kit.shapes import box, moved, oval, polygon, rounded
+from content.kit.shapes import blob, box, leaf, moved, oval, polygon, rounded
 
 DANGER = "#ff3b4e"
 DUST = "#f4ead8"
@@ -33,6 +33,21 @@ def draw_shards(colour, glowing):
         piece(moved(outline, x, 0, angle, size), linear(0, 0, 0, -140, shade(colour, 0.3), colour, light(colour)), 3)
         flat(moved(facet, x, 0, angle, size), light(colour, 0.8), 0.6)
         line(moved("M-21 -92L5 -94L20 -98", x, 0, angle, size), WHITE, 1.2, 0.6)
+
+
+def draw_comet(colour):
+    """A bolt of light, 240 points long, that flies along +x."""
+    for width, tone, alpha in (
+        (40, colour, 0.3),
+        (29, effects.deep(colour), 0.85),
+        (20, light(colour, 0.3), 1),
+        (10, WHITE, 1),
+    ):
+        nose = 84 + width
+        body = blob((nose, 0), (84, width), (20, 0.7 * width), (-120, 0, 0), (20, -0.7 * width), (84, -width))
+        flat(body, linear(-120, 0, 60, 0, (tone, 0), (tone, 0.75), (tone, 1)), alpha)
+    for x, y in ((10, -30), (-30, 24), (-70, -14)):
+        flat(leaf(x + 40, y, 80, 4, 180), light(colour, 0.7), 0.9)
 
 
 def draw_chip(colour):

@@ -165,7 +165,7 @@ def call_sting(rig, queen):
     cast = rig.movement("attack1", 54, blend=4).event("at_bullet_eb03_attack1", 22)
     cast.pose(18, "out", body=P(-10, y=-16), **LANCE_UP).pose(24, "out", body=P(8), arm=-12, lance=62, **SHOUT)
     cast.pose(40, body=P(6), arm=-10, lance=60).pose(54)
-    omens.gather(cast, 2, 22, 0, 0, queen.venom, 60, parent="lance")
+    omens.gather(cast, 2, 22, 22, -78, queen.venom, 70, parent="lance")
     effects.glints(cast, 24, 170, -170, queen.venom)
 
 
@@ -176,8 +176,8 @@ def lance_thrust(rig, queen):
     lunge = dict(arm=-20, lance=68, tail=30, legs=40, **SHOUT)
     thrust.pose(39, "out", body=P(26, x=60, y=34), **lunge).pose(56, body=P(24, x=54, y=34), **lunge).pose(76)
     omens.warn(thrust, 4, 38, 60, 520)
-    beam = effects.picture(thrust, effects.draw_streak, queen.venom, 240, 44)
-    thrust.sprite(beam, 37, 56, x=(200, 330, 340), y=-66, sx=(0.5, 1.6, 1.6), sy=(1.4, 1.2, 0.1), alpha=effects.FADE)
+    beam = effects.picture(thrust, omens.draw_comet, queen.venom)
+    thrust.sprite(beam, 37, 56, x=(200, 330, 340), y=-66, sx=(0.5, 1.6, 1.6), sy=(1.1, 1, 0.1), alpha=effects.FADE)
     for i, x in enumerate((250, 350, 450)):
         effects.ring(thrust, 38 + 2 * i, x, -66, queen.venom, 26 - 4 * i, flatten=2.6)
     strike(thrust, 41, 20, 520, 90, lift=20)
@@ -196,7 +196,7 @@ def sonic_dash(rig, queen):
     dash.pose(8, "out", **flight).pose(SONIC_FRAMES, **flight)
     omens.gather(dash, 0, 30, 40, -90, omens.DANGER, 150)
     cone = rig.picture("cone", lambda: effects.draw_slash(queen.venom, 100, -70, 70, 26))
-    trail = effects.picture(dash, effects.draw_streak, queen.venom, 240, 44)
+    trail = effects.picture(dash, omens.draw_comet, queen.venom)
     rig.bone("cone", cone, (0, 0), hidden=True, z=5)
     rig.bone("trail", trail, (-170, -80), hidden=True, z=-1, s=1.5)
     dash.show("cone", 26).show("trail", 26).hold(cone=P(x=70, y=-80)).wave("cone", 45, s=0.08)
@@ -206,7 +206,7 @@ def sonic_dash(rig, queen):
 
 
 def sting_fan(rig, queen):
-    curled = dict(body=P(-24, x=-10, y=10), tail=P(-38, s=1.15), head=18, arm=-40, legs=-30)
+    curled = dict(body=P(-24, x=-10, y=10), tail=P(-38, s=1.15), head=18, arm=-20, lance=50, legs=-30)
     aim = (
         rig.movement("impact", 60, blend=4)
         .pose(20, body=P(10, y=-30), tail=30, **SHOUT)

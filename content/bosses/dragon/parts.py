@@ -126,7 +126,7 @@ def animate_side_head(puppet):
     for number, element in enumerate(HEAD_ELEMENTS, 1):
         attack = puppet.move(f"attack{number}", poses)
         omens.gather(attack, 16, SPIT, 560, -316, element.colour, 150, parent=puppet.name)
-        jet = effects.picture(attack, effects.draw_streak, element.colour, 240, 56)
+        jet = effects.picture(attack, omens.draw_comet, element.colour)
         for frame in range(SPIT, 80, 9):
             attack.sprite(jet, frame, frame + 14, "linear", parent=puppet.name, x=(570, 640), y=(-500, -900), r=-74)
             effects.burst(attack, frame, 545, -425, element.colour, 80, parent=puppet.name)
