@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_flow.h"
 #include "data/global.h"
 #include "data/save/data_base.h"
 #include "data/services.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
+#include "town/home/home_city_scene.h"
 
 namespace velmora {
 namespace {
@@ -43,7 +45,8 @@ bool GameApplication::launch(Size frame) {
         logError("The game cannot start: {}", error.what());
         return false;
     }
-    director().replaceScene(make<Scene>());
+    install(std::make_unique<GameFlow>());
+    HomeCityScene::enter(TownMode::FirstLaunch, 0);
     return true;
 }
 

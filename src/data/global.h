@@ -90,7 +90,6 @@ public:
     Run run;
     Survival survival;
     int challengeSeconds = 0;
-    bool isMining = false;
 
     BattleItems chosenItems;
     BattleItems activeItems;

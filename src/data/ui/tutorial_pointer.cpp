@@ -16,6 +16,12 @@ TutorialPointer& TutorialPointer::show(Node& parent, Node& target, const Pointer
     return parent.add(make<TutorialPointer>(target, options), kTag, kTag);
 }
 
+void TutorialPointer::keepOn(Node& parent, Node* target, const PointerOptions& options) {
+    if (!target) return remove(parent);
+    const TutorialPointer* pointer = parent.child<TutorialPointer>(kTag);
+    if (!pointer || pointer->target() != target) show(parent, *target, options);
+}
+
 void TutorialPointer::removeTip(Node& parent) {
     if (Node* pointer = parent.child(kTag)) pointer->removeChild(kTipTag);
 }

@@ -24,6 +24,8 @@ public:
 
     /// Puts a pointer above the other children of `parent`, in place of the one that is there.
     static TutorialPointer& show(Node& parent, Node& target, const PointerOptions& options = {});
+    /// Shows a pointer unless the one there is on `target` already; null removes it. Cheap enough for every step.
+    static void keepOn(Node& parent, Node* target, const PointerOptions& options = {});
     static void remove(Node& parent) { parent.removeChild(kTag); }
     /// Takes the tip from the pointer of `parent`, if it has one.
     static void removeTip(Node& parent);

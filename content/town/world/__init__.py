@@ -1,0 +1,1 @@
+"""The world map: its pictures, its flags and its panels."""

@@ -1,0 +1,74 @@
+#include "town/entry/loading.h"
+
+#include <algorithm>
+
+#include "battle/game_scene.h"
+#include "data/global.h"
+#include "engine/core/random.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "engine/skeleton/armature.h"
+#include "engine/ui/layout.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto kTips = std::to_array<std::string_view>({
+    "等级非常重要，级别太低\n的话，对付敌人非常辛苦",
+    "战斗力不足的时候，试试\n强化武器吧",
+    "升满5星也可以继续用冒\n险徽章强化角色",
+    "矿洞里可以挖到很多宝石\n碎片",
+    "挑战模式的经验很多，是\n练级的好去处",
+    "被动技能可以增加很多基\n础属性",
+    "每升1级，可以获得1个\n技能点",
+    "角色等级最大200级",
+    "竞技活动的排名奖励可以\n获得很多钻石哦",
+    "等级不足的时候多刷几次\n前面的关卡提升等级吧",
+});
+constexpr int kLastTipWeight = 5;
+
+const std::array<std::vector<std::string_view>, 5> kPreloadGroups{{
+    {"uef01", "uef02", "uef03", "uef04", "movebutton", "teach"},
+    {"at_slow", "bufflist", "debuff", "ef01", "ef02", "ef03", "ef04", "ef05", "ef06", "rarebossappear", "uibattle",
+     "bossdie"},
+    {"h00_0", "h00_1", "sword_01", "h01_0", "h01_1", "h01_2", "staff_01", "hat_01", "hat_02"},
+    {"e00", "e01", "e02", "e03", "e04", "e05", "e06", "e07", "e08", "e09", "stone_s", "eb00", "eb00_4", "eb00_5",
+     "eb01", "eb02", "eb02_1", "eb03", "eb04"},
+    {},
+}};
+
+std::string_view randomTip() {
+    constexpr int kLast = kTips.size() - 1;
+    return kTips[std::min(getRandom(0, kLast + kLastTipWeight - 1), kLast)];
+}
+
+}  // namespace
+
+Loading::Loading(BattleType battleType) : battleType_(battleType) {
+    Node& picture = add(make<Sprite>("maincity.png"));
+    picture.setPosition(windowSize().center());
+    picture.setScale(0.7f);
+    add(make<ColorLayer>(kBlack, 100));
+    add(loadLayout("u106_1.json")).get<Label>("Label_9").setText(randomTip());
+
+    Armature& spinner = add(make<Armature>("NewAnimation", "Animation2"));
+    const Size size = spinner.localBox().size();
+    spinner.setPosition({windowSize().width - size.width / 2, size.height});
+    spinner.onMovement([this](MovementEvent, const std::string&) { loadNext(); });
+}
+
+void Loading::enter(BattleType battleType, float fadeSeconds) {
+    director().replaceScene(make<Loading>(battleType), fadeSeconds);
+}
+
+void Loading::loadNext() {
+    const std::size_t step = loadStep_++;
+    if (step < kPreloadGroups.size()) std::ranges::for_each(kPreloadGroups[step], preloadArmature);
+    if (step == kPreloadGroups.size()) director().replaceScene(GameScene::createScene(battleType_));
+}
+
+void TestScene::onEnterTransitionDidFinish() {
+    after("relay", 0, [] { Loading::enter(global().battleType, 0.5f); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/sprite.h"
+
+namespace velmora {
+
+/// Asks before the game ends, and takes every touch until it is answered.
+class ExitDialog : public ColorLayer {
+public:
+    /// Over the whole running scene, unless it is there already.
+    static void open();
+
+    ExitDialog();
+};
+
+}  // namespace velmora
