@@ -58,7 +58,7 @@ void TestHost::waitForScene() {
 
 void TestHost::step(int count) {
     for (int i = 0; i < count; ++i) {
-        if (observer_) observer_();
+        for (const auto& observer : observers_) observer();
         http::finishTransfers();
         director().step();
         if (drawsEveryStep_) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/screen.h"
 #include "engine/scene/application.h"
@@ -36,7 +37,7 @@ public:
     /// Steps until `done`; false if it is still not so after that much game time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& done, float seconds = 10);
     /// Calls `observer` before every step from now on.
-    void beforeEachStep(std::function<void()> observer) { observer_ = std::move(observer); }
+    void beforeEachStep(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
 
     /// The shown node of that name that is drawn last, or null. "Window/Button_0" looks inside a named ancestor.
     Node* findShown(std::string_view path) const;
@@ -80,7 +81,7 @@ private:
     PixelSize screenSize_;
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<Application> application_;
-    std::function<void()> observer_;
+    std::vector<std::function<void()>> observers_;
     std::map<int, Vec2> fingers_;
     bool drawsEveryStep_ = false;
     FrameStats lastFrame_;

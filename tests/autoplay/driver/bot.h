@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "autoplay/driver/player.h"
+
+namespace velmora {
+
+/// What the bot allows itself.
+struct Tactics {
+    bool skills = true;
+    bool potions = true;
+    bool transformation = true;
+    bool opensBoxes = true;
+    /// How often in a run it gets up again, for free or for diamonds, before it gives up.
+    int revives = 0;
+};
+
+/// How a run went, so far.
+struct RunReport {
+    bool won = false;
+    /// Game time in the rooms, up to the victory screen or the last defeat.
+    float seconds = 0;
+    int rooms = 0;
+    int hpPotions = 0;
+    int mpPotions = 0;
+    int deaths = 0;
+    int ladders = 0;
+    int boxes = 0;
+};
+
+/// Plays battles as a decent player would, by touches on the HUD alone, in either control mode and with either hero.
+/// It fails its player when a room makes no progress.
+class Bot {
+public:
+    explicit Bot(Player& player, Tactics tactics = {});
+    ~Bot();
+
+    /// Decides, and lets a step or a short gesture pass. It fights, walks to the exit and takes it, and answers stories
+    /// and lessons; on the victory and revive screens and outside battle it only waits.
+    void act();
+    /// Acts until `done`, and lifts its fingers. `what` completes "waiting for ...".
+    void playUntil(std::string_view what, const std::function<bool()>& done, float seconds = 600);
+    /// Until the room is cleared, or the victory or the revive screen is up. Says whether the hero still stands.
+    bool clearRoom();
+    /// Through every room and any revives, until the victory screen or a last defeat is up. Says whether it won.
+    bool fightRun();
+    /// Goes through the victory screen, or declines the revive, until the next scene takes input.
+    void leaveBattle();
+    /// `fightRun`, then `leaveBattle`.
+    const RunReport& playRun();
+
+    /// Walks along the hero's floor, without fighting, to that x of the map or as near to it as the edge allows.
+    void walkTo(float x);
+    void liftFingers();
+
+    const RunReport& report() const;
+
+private:
+    struct Mind;
+
+    std::unique_ptr<Mind> mind_;
+};
+
+}  // namespace velmora

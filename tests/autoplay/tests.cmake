@@ -1,0 +1,31 @@
+# add_scenario(NAME [PARTS count] [SEEDS seed...] [SANITIZED])
+#
+# One test for each seed and part. A sanitized build is many times slower, so it plays only the scenarios that are
+# labelled SANITIZED, and those with their first seed.
+function(add_scenario name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg SANITIZED PARTS SEEDS)
+    if(NOT arg_PARTS)
+        set(arg_PARTS 1)
+    endif()
+    if(NOT arg_SEEDS)
+        set(arg_SEEDS 1)
+    endif()
+    set(labels autoplay)
+    if(arg_SANITIZED)
+        list(APPEND labels sanitized)
+    elseif(VELMORA_SANITIZE)
+        return()
+    endif()
+    if(VELMORA_SANITIZE)
+        list(GET arg_SEEDS 0 arg_SEEDS)
+    endif()
+
+    foreach(seed IN LISTS arg_SEEDS)
+        foreach(part RANGE 1 ${arg_PARTS})
+            set(test autoplay.${name}.seed${seed}.part${part})
+            add_test(NAME ${test} COMMAND velmora-autoplay ${name} --seed ${seed} --part ${part}/${arg_PARTS})
+            set_tests_properties(${test} PROPERTIES LABELS "${labels}" TIMEOUT 1800 COST 100)
+        endforeach()
+    endforeach()
+endfunction()
+
