@@ -82,7 +82,7 @@ def missions():
     size = (668, 404)
     well = plate("inset", (0, -12), (view[0] + 12, view[1] + 8), group(MIDDLE, rows, name="subImage_0"))
     return root(
-        dialog("任务", size, well, close_button(size, rest=1, name="button_0", tag=0), place=(392, 212)), modal=True
+        dialog("任务", size, well, close_button(size, rest=1, name="button_0", tag=0), place=(384, 212)), modal=True
     )
 
 
@@ -95,7 +95,7 @@ def mission_row():
         "card",
         MIDDLE,
         (MISSION_ROW[0], MISSION_ROW[1] - 2),
-        plate("night", (-254, 1), (76, 80), icon("missions", MIDDLE, 60)),
+        plate("night", (-254, 1), (76, 80), icon("missions", MIDDLE, 62, name="emblem")),
         label("", (-206, 31), 20, "accent", "left", (370, 26), name="sublabel_0"),
         label("", (-206, 5), 16, "body", "left", (376, 24), name="sublabel_1"),
         glyph("coin", (-194, -28), name="subimage_5"),

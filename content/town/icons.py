@@ -80,6 +80,13 @@ def hero():
     piece(hair, ORANGE, 3, width=1.6)
 
 
+def staff():
+    with at(angle=40):
+        cord("M0 28L0 -8", WOOD, 4)
+        glow(0, -18, 20, "#8ff6ff")
+        piece(polygon((0, -31), (8, -18), (0, -5), (-8, -18)), "#6febff", 2.5, width=1.6)
+
+
 def menu():
     for x, y, colour in ((-9, -9, "#ffd257"), (9, -9, WHITE), (-9, 9, WHITE), (9, 9, "#ffd257")):
         piece(box(x - 7, y - 7, 14, 14, 4), colour, 2, width=1.5)
@@ -121,6 +128,12 @@ ICONS = {
     "bag": partial(enlarged, glyphs.bag),
     "blend": partial(enlarged, glyphs.hammer),
     "missions": partial(enlarged, glyphs.scroll),
+    "battles": partial(enlarged, glyphs.swords),
+    "diamonds": partial(enlarged, glyphs.diamond),
+    "gift": partial(enlarged, glyphs.gift),
+    "sword": partial(enlarged, glyphs.GLYPHS["attack"]),
+    "staff": staff,
+    "star": partial(enlarged, glyphs.gold_star),
     "menu": menu,
     "stronger": _stronger,
     **{f"coins{rows}": partial(coins, rows) for rows in range(1, 6)},

@@ -17,12 +17,13 @@ def icon(picture, place, size, **members):
 
 
 def medallion(picture, caption, colour, size=70, locked=False, **members):
+    font = round(size * 0.13 + 6)
     tint = {"color": "#8d86a0"} if locked else {}
     return group(
         MIDDLE,
         disc("grey" if locked else colour, MIDDLE, size),
-        icon(picture, (0, 3), size * 0.86, **tint),
-        label(caption, (0, -size * 0.42), round(size * 0.13 + 8), "white" if locked else "gold"),
+        icon(picture, (0, 4), size * 0.8, **tint),
+        plate("pill", (0, -size * 0.44), (len(caption) * font + 18, font + 10), label(caption, MIDDLE, font, "white")),
         locked and glyph("lock", (size * 0.32, size * 0.28), 26),
         **members,
     )
@@ -45,7 +46,7 @@ def system_menu():
         menu_button(0, 0, (616 - DRIFT, 48), "challenge", "挑战", "red", locks=("image_0", "image_1")),
         menu_button(1, 3, (534 - DRIFT, 48), "arena", "竞技场", "blue", locks=("Image_2", "image_3")),
         menu_button(2, 6, (452 - DRIFT, 48), "mining", "挖矿", "purple", locks=("image_4", "image_5")),
-        menu_button(3, 9, (728 - DRIFT, 70), "adventure", "去冒险", "orange", size=120),
+        menu_button(3, 9, (728 - DRIFT, 73), "adventure", "去冒险", "orange", size=120),
         round_button("close", (150 - DRIFT, 36), colour="red", name="Button_4", tag=27, visible=False),
         menu_button(5, 14, (370 - LOTTERY_DRIFT, 48), "lottery", "抽奖", "green", dot("image_9")),
         menu_button(6, 11, (288 - LOTTERY_DRIFT, 48), "notices", "公告", "blue", dot("image_8")),

@@ -14,7 +14,7 @@ from content.town.icons import captioned_button
 from content.town.vista import DAY, NIGHT
 
 # Each letter with its place, size and tilt.
-LETTERS = (("星", -138, 28, 108, -7), ("砂", -38, 34, 88, 3), ("物", 52, 27, 88, -3), ("语", 143, 33, 92, 6))
+LETTERS = (("星", -141, 28, 108, -7), ("砂", -41, 34, 88, 3), ("物", 53, 27, 88, -3), ("语", 146, 33, 92, 6))
 LOGO = (-8, -98)
 STANDBY_FRAMES = 360
 CAPTIONS = (
@@ -42,9 +42,9 @@ def logo():
         letters(lambda _: INK, INK, 11.5, drop)
     for drop in (6, 3, 0):
         letters(lambda _: INK, "#8f7bff" if drop == 0 else "#4a35a8", 9, drop)
-    letters(lambda _: INK, "#3a1c4a", 5.6)
-    letters(lambda _: INK, "#b9501f", 2.6, 2.5)
-    letters(gold, None, 2.2)
+    letters(lambda _: INK, "#3a1c4a", 4.6)
+    letters(lambda _: INK, "#b9501f", 0.7, 2.2)
+    letters(gold, None, 0.5)
     with at(-100, 52, scale=0.78):
         skins.SKINS["ribbon"].draw(266, 52)
     text(4, 74.5, "V E L M O R A", 17, "#fff2b0")
@@ -145,7 +145,7 @@ def opening(pack):
     standby = rig.movement("standby", STANDBY_FRAMES, loop=True)
     _breathe(standby)
     _sparkle(standby)
-    standby.wave("logo", 2, y=4).wave("prompt", 4, 0.25, around={"alpha": 0.65}, alpha=0.35)
+    standby.wave("logo", 2, y=4).wave("prompt", 4, 0.25, around={"alpha": 0.8}, alpha=0.2)
 
     click = rig.movement("click", 44, blend=4)
     click.track("prompt", s=[(0, 1), (14, 1.3, "out")], alpha=[(0, 1), (14, 0)])
@@ -192,7 +192,7 @@ def loading(pack):
 
     tip = label("", (26, 0), 22, "white", box=(300, 70), name="Label_9")
     pack.json(
-        "u106_1.json", root(plate("night", (222, 66), (404, 92), glyph("scroll", (-160, 0), 46), tip, name="Image_0"))
+        "u106_1.json", root(plate("night", (226, 296), (404, 92), glyph("scroll", (-160, 0), 46), tip, name="Image_0"))
     )
 
 

@@ -49,6 +49,7 @@ def message_box():
             label("", (0, 16), 22, box=(430, 150), name="label_0"),
             lines,
             button("知道了", (0, -106), name="button_0", tag=108),
+            place=(400, 212),
         ),
     )
 

@@ -8,6 +8,7 @@ namespace velmora {
 namespace {
 
 constexpr int kTipTag = 1;
+constexpr float kHandLength = 76;
 
 }  // namespace
 
@@ -39,7 +40,10 @@ void TutorialPointer::follow() {
     const Transform fromScreen = parent()->toWindow().inverse();
     setPosition(fromScreen.origin);
     setScale({fromScreen.xAxis.x, fromScreen.yAxis.y});
-    if (target_) hand_->setPosition(target_->worldBox().center() + offset_);
+    if (!target_) return;
+    hand_->setPosition(target_->worldBox().center() + offset_);
+    // Near the bottom edge the hand reaches down from above, so that it stays in sight.
+    hand_->setScale({1, hand_->y() < kHandLength ? -1.0f : 1.0f});
 }
 
 }  // namespace velmora

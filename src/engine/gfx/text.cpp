@@ -110,7 +110,9 @@ Bitmap paint(const Paragraph& paragraph, float density) {
         const int outline = std::max(1, static_cast<int>(std::lround(style.outlineWidth * density)));
         inkParagraph(bitmap, paragraph, density, *style.outline, outline);
     }
-    inkParagraph(bitmap, paragraph, density, style.color, 0);
+    // An outline makes thin strokes look thinner still; a second coat of ink gives them their weight back.
+    for (int coats = style.outline ? 2 : 1; coats > 0; --coats)
+        inkParagraph(bitmap, paragraph, density, style.color, 0);
     return bitmap;
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kRowsInView = 3;
 constexpr std::array kLevelsWithNewSkill{2, 4, 5, 6, 8, 10, 15, 20, 30};
+constexpr std::array<std::string_view, kMissionChainCount> kEmblems{"adventure", "battles", "diamonds", "gift",
+                                                                    "sword",     "staff",   "stronger", "star"};
 
 void showReward(Node& row, const MissionBase& reward) {
     const bool paysGold = reward.gainGold != 0;
@@ -72,6 +74,7 @@ void MissionInfo::fillRow(Node& row, const Mission& mission) {
     const bool finished = mission.getMissionFinish();
     const bool leadsToStage = record.missionType == MissionType::ClearStage;
     row.setName(fmt::format("chain_{}", indexOf(record.missionType)));
+    row.get<ImageView>("emblem").setImage(fmt::format("town_{}.png", kEmblems[indexOf(record.missionType)]));
     row.get<Label>("sublabel_0").setText(record.name);
     row.get<Label>("sublabel_1").setText(record.desc);
     row.get<Label>("sublabel_6").setText(finished ? "" : mission.getMissionNoFinishValue());

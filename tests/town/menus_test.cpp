@@ -1,0 +1,101 @@
+#include "town/missions/mission_rules.h"
+#include "town/town_fixture.h"
+
+namespace velmora {
+namespace {
+
+using enum TutorialStep;
+using Menus = TownTest;
+
+TEST_F(Menus, TheExchangeTakesDiamondsWhileTheyLastAndTheBarFollows) {
+    setBalances(0, 35);
+    enterTown();
+    host.tap("CurrencyBar/Button_1");
+    press("CurrencyBar/Button_1");
+    press("GoldExchange/Button_1");
+    press("GoldExchange/Button_1");
+    press("GoldExchange/Button_0");
+    EXPECT_FALSE(shows("GoldExchange"));
+    EXPECT_EQ(textOf("CurrencyBar/atlasLabel_0"), "17");
+    EXPECT_EQ(textOf("CurrencyBar/atlasLabel_1"), "2000");
+}
+
+TEST_F(Menus, TheCoverLiesOverAnOpenWindowOnlyWhileTheMenuIsOut) {
+    enterTown();
+    press("HeroMenu/Button_0");
+    EXPECT_FALSE(gameUI().isOpen(UiTag::HeroMenuCover));
+    press("HeroMenu/Button_5");
+    for (std::string_view wayBack : {"HeroMenu/Button_1", "Missions/button_0"}) {
+        press("HeroMenu/Button_0");
+        EXPECT_TRUE(gameUI().isOpen(UiTag::HeroMenuCover));
+        press(wayBack);
+        EXPECT_FALSE(gameUI().isOpen(UiTag::HeroMenuCover));
+        EXPECT_TRUE(shows("Missions") && shows("HeroMenu/Button_0"));
+    }
+}
+
+TEST_F(Menus, TheTutorialLeadsThroughTheMissionsToTheHeroPanel) {
+    global().playedHero = HeroId::Mage;
+    enterTown(OpenMenuForMissions);
+    press("SystemMenu/Button_3");
+    EXPECT_EQ(pointedAt(), "Button_0");
+    press("HeroMenu/Button_0");
+    press("HeroMenu/Button_3");
+    EXPECT_EQ(pointedAt(), "Button_5");
+    press("HeroMenu/Button_5");
+    EXPECT_EQ(saveData().tutorialStep, static_cast<int>(OpenMenuForHero));
+    EXPECT_EQ(global().playedHero, HeroId::Warrior);
+    EXPECT_EQ(pointedAt(), "");
+
+    press("HeroMenu/Button_0");
+    press("Missions/button_0");
+    EXPECT_EQ(pointedAt(), "Button_2");
+    press("HeroMenu/Button_2");
+    EXPECT_EQ(tutorialStep(), PickWeaponSlot);
+    EXPECT_FALSE(shows("Missions"));
+}
+
+TEST_F(Menus, FinishedMissionsComeFirstAndOnlyTheyPay) {
+    const std::vector<const Mission*> missions = listedMissions();
+    ASSERT_EQ(missions.size(), std::size_t{kMissionChainCount});
+    EXPECT_EQ(missions[0]->record().missionType, MissionType::Daily);
+    EXPECT_EQ(missions[1]->record().missionType, MissionType::ClearStage);
+    EXPECT_EQ(claimMission(*missions[1]), Claim::Refused);
+
+    const MissionBase& gift = missions[0]->record();
+    const int diamonds = gameData().getCurrentDiamond();
+    const int goods = ownedGoods().count(gift.gainItem.type, gift.gainItem.id);
+    EXPECT_EQ(claimMission(*missions[0]), Claim::Paid);
+    EXPECT_EQ(claimMission(*missions[0]), Claim::Refused);
+    EXPECT_EQ(gameData().getCurrentDiamond(), diamonds + gift.gainDia);
+    EXPECT_EQ(ownedGoods().count(gift.gainItem.type, gift.gainItem.id), goods + gift.gainItem.count);
+    EXPECT_EQ(listedMissions().size(), missions.size() - 1);
+}
+
+TEST_F(Menus, ADoubleTapClaimsOneMissionEvenIfTheNextIsFinishedToo) {
+    clearUpTo({2, 5});
+    const int next = gameData().currentMission(MissionType::ClearStage)->record().nextMission;
+    enterTown();
+    press("HeroMenu/Button_0");
+    press("HeroMenu/Button_5");
+    press("chain_0/subbutton_0", 0.1f);
+    press("chain_0/subbutton_0");
+    const MissionBase& current = gameData().currentMission(MissionType::ClearStage)->record();
+    EXPECT_EQ(current.missionId, next);
+    EXPECT_EQ(textOf("chain_0/sublabel_0"), current.name);
+}
+
+TEST_F(Menus, AMissionLeadsToItsStageFromTheTownAndFromTheMap) {
+    for (bool fromTown : {true, false}) {
+        fromTown ? enterTown() : enterWorldMap();
+        press("HeroMenu/Button_0");
+        press("HeroMenu/Button_5");
+        EXPECT_FALSE(shows("BackBar"));
+        press("chain_0/subbutton_1", 4);
+        EXPECT_TRUE(shows("StagePanel") && shows("BackBar") && !shows("Missions"));
+    }
+}
+
+}  // namespace
+
+}  // namespace velmora
