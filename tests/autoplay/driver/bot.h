@@ -1,15 +1,23 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "autoplay/driver/player.h"
 
 namespace velmora {
 
+class Controls;
+class Fighter;
+class GameScene;
+
 /// What the bot allows itself.
 struct Tactics {
     bool skills = true;
+    bool strikes = true;
+    /// The HUD drinks them by itself at half HP or MP, whatever this says.
     bool potions = true;
     bool transformation = true;
     bool opensBoxes = true;
@@ -37,7 +45,7 @@ public:
     explicit Bot(Player& player, Tactics tactics = {});
     ~Bot();
 
-    /// Decides, and lets a step or a short gesture pass. It fights, walks to the exit and takes it, and answers stories
+    /// Lets one step pass. It fights, walks to the exit and takes it, and answers stories
     /// and lessons; on the victory and revive screens and outside battle it only waits.
     void act();
     /// Acts until `done`, and lifts its fingers. `what` completes "waiting for ...".
@@ -51,16 +59,31 @@ public:
     /// `fightRun`, then `leaveBattle`.
     const RunReport& playRun();
 
-    /// Walks along the hero's floor, without fighting, to that x of the map or as near to it as the edge allows.
-    void walkTo(float x);
+    /// Walks and climbs to a map point, without fighting.
+    void travelTo(Vec2 point);
     void liftFingers();
 
-    const RunReport& report() const;
+    const RunReport& report() const { return report_; }
 
 private:
-    struct Mind;
+    void enterRoom(GameScene& scene);
+    void decide(GameScene& scene);
+    bool answerLesson(GameScene& scene);
+    void keepBooks(GameScene& scene);
+    void expectProgress(GameScene& scene);
+    bool revive();
 
-    std::unique_ptr<Mind> mind_;
+    Player& player_;
+    Tactics tactics_;
+    RunReport report_;
+    Weak<GameScene> scene_;
+    Weak<Node> hud_;
+    std::unique_ptr<Controls> controls_;
+    std::unique_ptr<Fighter> fighter_;
+    std::optional<Vec2> errand_;
+    std::array<int, 2> potions_{};
+    long long foeHp_ = 0;
+    float progressTime_ = 0;
 };
 
 }  // namespace velmora
