@@ -25,7 +25,7 @@ enum class BattleItem { Attack = 0, Defence, Life, Mana, Experience, Gold };
 /// The eight mission chains, named after what their missions ask for.
 enum class MissionType { ClearStage = 0, StagesCleared, DiamondsSpent, Daily, Swords, Rods, StarLevel, StarsEarned };
 
-/// Special effects of equipment. Those from 11 to 17 are the hit rules' to name.
+/// Special effects of equipment. Those from 14 to 17 do nothing.
 enum class EquipEffect {
     None = 0,
     Rolled = 1,
@@ -38,6 +38,9 @@ enum class EquipEffect {
     Dmg = 8,
     MDmg = 9,
     CritDamage = 10,
+    BaneOfElement0 = 11,  ///< More damage to foes of that element, like the next two.
+    BaneOfElement1 = 12,
+    BaneOfElement2 = 13,
     ClearGold = 18,
     ClearExp = 19,
 };

@@ -8,6 +8,9 @@ namespace velmora {
 class HeroBunshinBackgroundLayer : public Layer {
 public:
     HeroBunshinBackgroundLayer();
+
+protected:
+    void update(float dt) override;
 };
 
 /// The glow in front of the room during a transformation.

@@ -93,6 +93,7 @@ protected:
 private:
     void setPaused(bool paused);
     void dress(int weaponImageId, int hatImageId);
+    void restartCloneFade();
 
     HeroId id_;
     HeroRole role_;
