@@ -1,0 +1,58 @@
+#include "autoplay/driver/guide.h"
+
+#include "autoplay/driver/town_routines.h"
+#include "battle/game_scene.h"
+#include "battle/screens/plot_layer.h"
+#include "data/progress/tutorial.h"
+#include "data/ui/tutorial_pointer.h"
+#include "town/entry/loading.h"
+#include "town/entry/world_map_challenge_scene.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kGlanceSeconds = 0.5f;
+constexpr float kQuietSeconds = 4;
+constexpr int kMostCuesAtOneStep = 40;
+
+void followPointer(Player& player, const Node& target) {
+    constexpr Vec2 kPageSwipe{-200, 0};
+    const Vec2 spot = Player::middleOf(target);
+    if (!Rect::of(windowSize()).contains(spot)) return;
+    tutorialAt(TutorialStep::TurnSkillPage) ? player.drag(spot, spot + kPageSwipe) : player.tap(spot);
+}
+
+}  // namespace
+
+bool followCue(Player& player, Tactics tactics) {
+    player.until("the next scene", [] { return !director().isFading(); });
+    const auto* pointer = Player::shown<TutorialPointer>();
+    if (Player::currentScene<GameScene>() || Player::currentScene<Loading>()) {
+        Bot(player, tactics).playRun();
+    } else if (Player::shown<PlotLayer>() || player.findShown("NewHero")) {
+        player.tap(windowSize().center());
+    } else if (pointer && pointer->target()) {
+        followPointer(player, *pointer->target());
+    } else if (Player::currentScene<WorldMapChallengeScene>()) {
+        startBattle(player);
+    } else if (player.findShown("DefeatWindow")) {
+        reachTown(player);
+    } else {
+        return false;
+    }
+    player.wait(kGlanceSeconds);
+    return true;
+}
+
+void followGuide(Player& player, Tactics tactics) {
+    TutorialStep step = tutorialStep();
+    int cues = 0;
+    for (float lastCue = Player::seconds(); Player::seconds() < lastCue + kQuietSeconds; player.wait(kGlanceSeconds)) {
+        if (!followCue(player, tactics)) continue;
+        lastCue = Player::seconds();
+        cues = std::exchange(step, tutorialStep()) == tutorialStep() ? cues + 1 : 0;
+        player.expect(cues < kMostCuesAtOneStep, "stalled: following the tutorial leads nowhere");
+    }
+}
+
+}  // namespace velmora
