@@ -29,13 +29,6 @@ inline constexpr auto kHeroAnimationNames = std::to_array<std::string_view>(
 /// Stands in for the mage's state 13 in button mode.
 inline constexpr std::string_view kButtonModeAttack2 = "35_attack2_buttonmode";
 
-inline constexpr auto kWarriorBulletNames = std::to_array<std::string_view>(
-    {"jumpd_1", "attack1_1", "attack2_1", "attack3_1", "strike1_1", "strike2_1", "strike3_1", "impact1_1", "impact2_1",
-     "impact3_1", "impact4_1", "impact5_1", "impact5_2"});
-inline constexpr auto kMageBulletNames = std::to_array<std::string_view>(
-    {"attack1_1", "attack1_2", "attack1_3", "attack1_4", "attack1_5", "attack1_6", "strike1_1", "strike1_2",
-     "strike2_1", "strike3_1", "impact1_1", "impact1_2", "impact2_1", "impact3_1", "impact3_2", "impact3_3",
-     "impact3_4", "impact4_1", "impact4_2", "impact5_1", "impact6_1", "impact6_2", "impact6_3"});
 /// The first seven are the ordinary bosses' missiles, the rest the dragon's.
 inline constexpr auto kEnemyBulletNames = std::to_array<std::string_view>({"impact5_1",       "impact5_2",
                                                                            "attack1_1",       "attack3_1",

@@ -15,20 +15,15 @@
 #include "battle/game_scene.h"
 #include "data/combat_math.h"
 #include "data/global.h"
-#include "data/names.h"
+#include "data/ui/outfit.h"
 #include "engine/core/log.h"
 #include "engine/skeleton/armature.h"
 
 namespace velmora {
 namespace {
 
-struct Wardrobe {
-    std::string_view armature;
-    int weaponBones;  // Named from "1" up.
-    int transformedWeapon;
-    int transformedHat;
-};
-constexpr std::array<Wardrobe, 2> kWardrobeByHero{{{"h00_0", 3, 25, 17}, {"h01_0", 2, 25, 18}}};
+constexpr auto kArmatureByHero = std::to_array<std::string_view>({"h00_0", "h01_0"});
+constexpr std::array<Outfit, 2> kTransformedOutfitByHero{{{.weapon = 25, .hat = 17}, {.weapon = 25, .hat = 18}}};
 
 constexpr int kCloneOpacity = 125;
 constexpr float kCloneLifeSeconds = 0.9f;
@@ -45,7 +40,7 @@ Hero::Hero(HeroId id, HeroRole role, int bunshinId)
     : id_(id),
       role_(role),
       bunshinId_(bunshinId),
-      armature_(add(make<Armature>(kWardrobeByHero[indexOf(id)].armature))),
+      armature_(add(make<Armature>(kArmatureByHero[indexOf(id)]))),
       motion_(std::make_unique<HeroMotion>(*this)),
       vitals_(std::make_unique<HeroVitals>(*this)),
       moves_(makeMoves(*this)),
@@ -155,21 +150,12 @@ void Hero::heroBunshin() {
         heroResumeNormal();
         global().gameScene->removeHeroBunshinLayer();
     });
-    const Wardrobe& wardrobe = kWardrobeByHero[indexOf(id_)];
-    dress(wardrobe.transformedWeapon, wardrobe.transformedHat);
+    dressHero(armature_, id_, kTransformedOutfitByHero[indexOf(id_)]);
 }
 
 void Hero::heroResumeNormal() {
     transformed_ = false;
-    dress(property().getCurrentWeaponImageID(), property().getCurrentHatImageID());
-}
-
-void Hero::dress(int weaponImageId, int hatImageId) {
-    for (int bone = 1; bone <= kWardrobeByHero[indexOf(id_)].weaponBones; ++bone) {
-        armature_.setSkin(std::to_string(bone), weaponImageId < 0 ? "" : weaponImage(id_, weaponImageId));
-    }
-    armature_.setSkin("0", hatImageId < 0 ? "" : hatImage(hatImageId));
-    armature_.setSkin("0_1", hatImageId < 0 ? "" : hatOverlayImage(hatImageId));
+    dressHero(armature_, id_, Outfit::wornBy(id_));
 }
 
 Rect Hero::getBlockCollision(Vec2 at) const {

@@ -92,7 +92,6 @@ protected:
 
 private:
     void setPaused(bool paused);
-    void dress(int weaponImageId, int hatImageId);
     void restartCloneFade();
 
     HeroId id_;
