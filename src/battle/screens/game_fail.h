@@ -1,13 +1,25 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "data/ui/window.h"
 
 namespace velmora {
 
-/// The revive screen.
-class GameFail : public Layer {
+class Armature;
+
+/// The revive screen. It counts down from nine, and gives the battle up unless the player revives the heroes.
+class GameFail : public Window {
 public:
     GameFail();
+
+private:
+    void updateNum();
+    void onButton();
+    void onButtonPlayed();
+    void revive();
+
+    Armature& button_;
+    Label& number_;
+    int countdown_ = 10;
 };
 
 }  // namespace velmora

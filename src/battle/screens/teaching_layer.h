@@ -1,13 +1,26 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "battle/screens/tap_window.h"
 
 namespace velmora {
 
-/// The window that explains the controls.
-class TeachingLayer : public Layer {
+/// The pages that explain the chosen control mode. Its opener pauses the game, and closing it resumes.
+class TeachingLayer : public TapWindow {
 public:
     TeachingLayer();
+
+protected:
+    void onTap(Vec2 point) override;
+    void onClose() override;
+
+private:
+    void fitToScreen();
+    void showPage();
+
+    const bool teachesKeys_;
+    int page_;
+    int lastPage_;
+    Node& dim_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,40 @@
+#include "battle/hud/hud_button.h"
+
+#include "engine/ui/widget.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kRestScale = 0.6f;
+constexpr float kSwollenScale = 0.62f;
+
+constexpr std::string_view nameOf(HudButton button) {
+    switch (button) {
+        case HudButton::Pause: return "Button_0";
+        case HudButton::HpPotion: return "Button_1";
+        case HudButton::MpPotion: return "Button_2";
+        case HudButton::Transform: return "Button_3";
+        case HudButton::ThirdSkill: return "Button_4";
+        case HudButton::SecondSkill: return "Button_5";
+        case HudButton::FirstSkill: return "Button_6";
+        case HudButton::SkillPage: return "Button_7";
+        case HudButton::MoveLeft: return "Button_8";
+        case HudButton::MoveRight: return "Button_9";
+        case HudButton::Attack: return "Button_10";
+    }
+    return {};
+}
+
+}  // namespace
+
+Widget& hudButton(Node& layout, HudButton button) {
+    return layout.get<Widget>(nameOf(button));
+}
+
+void pulse(Widget& button, std::function<void()> then) {
+    std::vector<Action> steps{act::scaleTo(0.15f, kSwollenScale), act::scaleTo(0.1f, kRestScale)};
+    if (then) steps.push_back(act::call(std::move(then)));
+    button.run(act::sequence(std::move(steps)));
+}
+
+}  // namespace velmora

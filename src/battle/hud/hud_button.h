@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace velmora {
+
+class Node;
+class Widget;
+
+/// The buttons of the HUD's layouts, by their widget tags.
+enum class HudButton {
+    Pause = 14,
+    HpPotion = 15,
+    MpPotion = 18,
+    Transform = 21,
+    ThirdSkill = 24,
+    SecondSkill = 26,
+    FirstSkill = 28,
+    SkillPage = 30,
+    MoveLeft = 85,
+    MoveRight = 87,
+    Attack = 89,
+};
+
+Widget& hudButton(Node& layout, HudButton button);
+
+/// Swells the button and lets it settle; `then` follows a quarter of a second after the touch.
+void pulse(Widget& button, std::function<void()> then = {});
+
+}  // namespace velmora
