@@ -131,7 +131,7 @@ bool GameScene::isDecided() const {
 
 void GameScene::gameFail() {
     if (isDecided()) return;
-    put(Slot::Revive, make<GameFail>()).listen(touchBlocker());
+    put(Slot::Revive, make<GameFail>());
     global().hud->removeKey();
     for (const HeroId hero : kHeroIds) global().property(hero).subHp(kMaxAmount);
     if (Hero* partner = playLayer_->room().partner()) {
@@ -146,7 +146,7 @@ void GameScene::gameWin() {
     gameResume();
     if (Node* revive = find(Slot::Revive)) revive->removeFromParent();
     playLayer_->room().hero().setPause();
-    put(Slot::Victory, make<GameWinLayer>()).listen(touchBlocker());
+    put(Slot::Victory, make<GameWinLayer>());
     global().hud->removeKey();
 }
 

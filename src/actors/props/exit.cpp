@@ -31,14 +31,14 @@ void Exit::update(float dt) {
     const Rect body = hero->getBlockCollision(hero->position());
     if (!body.intersects(armature_.boneBox(kBlockBone).moved(position()))) {
         contactSeconds_ = 0;
-        return hud->removeMoveButtonEffect(type_, number_);
+        return hud->passages().hide(type_, number_);
     }
     contactSeconds_ += dt;
     const Vec2 overhead = playLayer().camera().toScreen(position() + Vec2{0, body.height});
     if (type_ == ExitType::Room || contactSeconds_ >= kLadderDelaySeconds) {
-        hud->appendMoveButtonEffect(type_, number_, overhead);
+        hud->passages().show(type_, number_, overhead);
     }
-    hud->updateMoveButtonEffectPosition(type_, number_, overhead);
+    hud->passages().move(type_, number_, overhead);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/global.h"
+#include "engine/core/log.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/widget.h"
 

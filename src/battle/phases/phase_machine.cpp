@@ -9,6 +9,7 @@
 #include "battle/phases/hidden_boss_odds.h"
 #include "data/combat_math.h"
 #include "data/global.h"
+#include "data/progress/plot.h"
 #include "data/progress/tutorial.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
@@ -28,14 +29,9 @@ constexpr std::uint32_t kOreTourMillis = 1500;
 constexpr std::uint32_t kExitTourMillis = 2000;
 constexpr std::uint32_t kExitReturnMillis = 100;
 
-// The rooms of the tutorial dungeon, and the stories told in battle.
+// The rooms of the tutorial dungeon.
 constexpr int kMovingLessonRoom = 0;
 constexpr int kTutorialBossRoom = 2;
-constexpr int kOpeningPlot = 1;
-constexpr int kTutorialBossPlot = 2;
-constexpr int kTutorialEndPlot = 3;
-constexpr int kWorldMapPlot = 5;
-constexpr int kSecondStagePlot = 6;
 
 bool isMining() {
     return global().battleType == BattleType::Mining;

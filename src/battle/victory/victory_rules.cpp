@@ -108,7 +108,7 @@ Destination concludeVictory(int stars) {
     // Asked first, since recording an area's last stage moves the current stage on.
     const HandOver* handOver = cameFromMap ? dueHandOver() : nullptr;
     if (handOver) saveTutorialStep(handOver->to);
-    if (type == BattleType::Dungeon) recordVictory(stars);
+    if (type == BattleType::Dungeon) world_progress::recordVictory(stars);
     return cameFromMap && !handOver ? Destination::WorldMap : Destination::Town;
 }
 

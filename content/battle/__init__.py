@@ -1,0 +1,1 @@
+"""The HUD and the windows that open over a battle."""
