@@ -29,26 +29,6 @@ inline constexpr auto kHeroAnimationNames = std::to_array<std::string_view>(
 /// Stands in for the mage's state 13 in button mode.
 inline constexpr std::string_view kButtonModeAttack2 = "35_attack2_buttonmode";
 
-/// The first seven are the ordinary bosses' missiles, the rest the dragon's.
-inline constexpr auto kEnemyBulletNames = std::to_array<std::string_view>({"impact5_1",       "impact5_2",
-                                                                           "attack1_1",       "attack3_1",
-                                                                           "attack5_1",       "attack4_1",
-                                                                           "bullet",          "attack1_0_headl",
-                                                                           "attack2_0_headl", "attack3_0_headl",
-                                                                           "attack4_0_headl", "attack5_0_headl",
-                                                                           "attack6_0_headl", "attack1_1_headr",
-                                                                           "attack2_1_headr", "attack3_1_headr",
-                                                                           "attack4_1_headr", "attack5_1_headr",
-                                                                           "attack6_1_headr", "attack1_3_headm",
-                                                                           "attack2_3_headm", "attack3_3_headm",
-                                                                           "attack4_3_headm", "attack5_3_headm",
-                                                                           "attack6_3_headm", "attack1_4_arml",
-                                                                           "attack2_4_arml",  "attack3_4_arml",
-                                                                           "attack1_5_armr",  "attack2_5_armr",
-                                                                           "attack3_5_armr",  "fire",
-                                                                           "thunder",         "ice",
-                                                                           "level1"});
-
 /// By monster state.
 inline constexpr auto kEnemyAnimationNames =
     std::to_array<std::string_view>({"stand", "move", "attack", "normal", "stay", "blast", "highblast", "pursuit",

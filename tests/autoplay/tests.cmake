@@ -29,3 +29,4 @@ function(add_scenario name)
     endforeach()
 endfunction()
 
+add_scenario(bosses PARTS 4)

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "actors/boss/ordinary_boss.h"
+#include "actors/hero/hero.h"
+#include "actors/projectile/enemy_bullet.h"
+#include "autoplay/driver/boss_rooms.h"
+#include "battle/game_layer.h"
+#include "data/global.h"
+#include "data/startup.h"
+
+namespace velmora {
+namespace {
+
+using enum BossState;
+
+/// A boss in a room of its own, against a lone hero of its level who stands idle and is healed on every step.
+class BossFight : public testing::Test {
+protected:
+    void meet(int id) {
+        BossRoom room = findBossRoom(id);
+        room.heroes.tutorial = TutorialStep::PressAdventure;
+        prepareSave(room.heroes);
+        enterBattle(host, room.battle);
+        awaitFight(host);
+        host.beforeEachStep([this] {
+            Property& property = global().playedProperty();
+            wounds += property.getCurrentHp() < property.getMaxHp();
+            property.addHp(property.getMaxHp());
+        });
+        boss = global().boss.get();
+    }
+
+    OrdinaryBoss& ordinary() const { return dynamic_cast<OrdinaryBoss&>(*boss); }
+
+    void hit(int damage) const { boss->takeHit(boss->targets().at(0), HitType::Normal, damage); }
+    void kill() const { hit(boss->property().getMaxHp()); }
+    void weakenTo(int percent) const {
+        hit(boss->property().getCurrentHp() - boss->property().getMaxHp() / 100 * percent);
+    }
+    bool reaches(BossState state, float seconds = 10) {
+        return host.waitUntil([&] { return ordinary().state() == state; }, seconds);
+    }
+
+    static std::vector<EnemyBullet*> missiles() {
+        std::vector<EnemyBullet*> found;
+        for (const Ref<Node>& node : playLayer().map().children()) {
+            if (auto* missile = dynamic_cast<EnemyBullet*>(node.get())) found.push_back(missile);
+        }
+        return found;
+    }
+
+    Player host;
+    Ref<Boss> boss;
+    int wounds = 0;
+};
+
+TEST_F(BossFight, AnIdThatIsNoBossMakesNoneAndLeavesGlobalAlone) {
+    loadGame();
+    for (int id : {-1, 15, 500, 534}) EXPECT_FALSE(Boss::createBoss(id, 1));
+    EXPECT_FALSE(global().boss);
+    EXPECT_TRUE(global().run.drops.empty());
+}
+
+TEST_F(BossFight, TheTopTiersUseAllTheirAttacks) {
+    const std::pair<int, std::set<BossState>> cases[] = {
+        {2, {Attack1, Attack2, Attack3, Attack4, Attack5, Attack6, Impact}},
+        {5, {Attack1, Attack2, Attack3, Attack4, Attack5, Impact}},
+        {8, {Attack1, Attack2, Attack3, Attack4, Attack5, Impact}},
+        {11, {Attack1, Attack2, Attack3, Attack4, Attack5, Impact}},
+    };
+    for (const auto& [id, attacks] : cases) {
+        FirstUses::shared().reset();
+        meet(id);
+        std::set<BossState> seen;
+        for (int percent : {95, 75, 55, 35, 15}) {
+            weakenTo(percent);
+            for (int step = 0; step < 20 * 60; ++step) {
+                host.step();
+                if (isAttack(ordinary().state())) seen.insert(ordinary().state());
+            }
+        }
+        EXPECT_EQ(seen, attacks) << "boss " << id;
+    }
+}
+
+TEST_F(BossFight, AWalkPastTheHeroEndsInAnAttackWhateverHitsItShrugsOff) {
+    meet(0);
+    for (int walk = 0; walk < 10; ++walk) {
+        global().hero->setX(800);
+        ASSERT_TRUE(host.waitUntil([&] { return ordinary().ai().state() == BossAiState::Movement; }, 60));
+        hit(0);
+        ASSERT_TRUE(host.waitUntil([&] { return ordinary().state() != Move; }, 10));
+    }
+}
+
+TEST_F(BossFight, APauseHoldsMissilesAndFollowUpsAndLosesNeither) {
+    meet(8);
+    ordinary().ai().startAttack({.state = Attack5, .followUp = FollowUp::Attack4});
+    ASSERT_TRUE(host.waitUntil([] { return missiles().size() == 5; }));
+    const Ref<EnemyBullet> level = missiles().back();
+    const Vec2 start = level->position();
+
+    playLayer().pauseEnemyLogic();
+    host.wait(3);
+    EXPECT_EQ(level->position(), start);
+    EXPECT_EQ(ordinary().state(), Attack5);
+
+    playLayer().resumeEnemyLogic();
+    host.step(30);
+    EXPECT_NEAR(level->x(), start.x - 400, 0.1);
+    EXPECT_EQ(level->y(), start.y);
+    EXPECT_GT(missiles().front()->y(), start.y);
+    EXPECT_TRUE(reaches(Attack4, 1));
+}
+
+TEST_F(BossFight, ALethalHitInAHitStopKillsAndNothingDisturbsTheDeath) {
+    meet(3);
+    const auto dropsRolled = global().run.drops;
+    playLayer().createAtSlow();
+    const BossTarget target = boss->targets().at(0);
+    kill();
+    ASSERT_TRUE(reaches(Die));
+    boss->takeHit(target, HitType::Blast, 1);
+    EXPECT_EQ(ordinary().state(), Die);
+
+    ASSERT_TRUE(host.waitUntil([] { return !global().boss; }, 3));
+    EXPECT_EQ(global().run.goldGained, boss->property().record().gainGold);
+    EXPECT_EQ(global().run.drops, dropsRolled);
+}
+
+TEST_F(BossFight, DeathEndsTheSonicDashInsideTheRoom) {
+    meet(8);
+    ordinary().ai().startAttack({Attack4});
+    ASSERT_TRUE(host.waitUntil([&] { return boss->x() < -300; }));
+    kill();
+    ASSERT_TRUE(reaches(Die, 3));
+    EXPECT_TRUE(Rect::of(playLayer().map().size()).contains(boss->position()));
+}
+
+TEST_F(BossFight, DeathEndsTheVolleyAndTheRetaliation) {
+    meet(11);
+    ordinary().ai().startAttack({Attack4});
+    ASSERT_TRUE(host.waitUntil([] { return missiles().size() == 1; }));
+    ordinary().ai().startAttack({.state = Attack3, .followUp = FollowUp::Retaliation});
+    kill();
+    EXPECT_FALSE(host.waitUntil([&] { return missiles().size() > 1 || isAttack(ordinary().state()); }, 4));
+    EXPECT_TRUE(boss->getDead());
+}
+
+TEST_F(BossFight, TheWhirlwindRisesOnTheColossusAndFliesThroughTheHero) {
+    meet(5);
+    boss->setX(1400);
+    ordinary().ai().startAttack({Impact});
+    ASSERT_TRUE(host.waitUntil([] { return !missiles().empty(); }));
+    EXPECT_NEAR(missiles().front()->x(), boss->x(), 30);
+    EXPECT_TRUE(host.waitUntil([&] { return wounds > 0; }, 2));
+    EXPECT_TRUE(host.waitUntil([] { return missiles().empty(); }, 2));
+}
+
+TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenWhenItBeginsInAHitStop) {
+    meet(12);
+    const auto strikeAll = [&] {
+        for (const BossTarget& target : boss->targets()) {
+            playLayer().pauseEnemyLogic();
+            boss->takeHit(target, HitType::Normal, boss->property().getMaxHp());
+        }
+        if (!boss->getDead()) playLayer().resumeEnemyLogic();
+        return boss->getDead();
+    };
+    ASSERT_TRUE(host.waitUntil(strikeAll, 60));
+    EXPECT_FALSE(host.waitUntil([] { return !global().boss; }, 2));
+    EXPECT_TRUE(host.waitUntil([] { return !global().boss; }, 2));
+    EXPECT_EQ(global().run.goldGained, 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,150 @@
+#include <random>
+#include <set>
+
+#include "actors/boss/ordinary_boss.h"
+#include "actors/dragon/dragon.h"
+#include "actors/hero/hero.h"
+#include "autoplay/driver/boss_rooms.h"
+#include "autoplay/driver/bot.h"
+#include "autoplay/scenario.h"
+#include "battle/game_layer.h"
+#include "battle/hud/game_control_ui_layer.h"
+#include "battle/screens/pause_layer.h"
+#include "data/global.h"
+#include "engine/skeleton/armature.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLastBossId = 533;
+constexpr int kTwiceRevivingDragon = 14;
+constexpr int kOnceRevivingDragon = 13;
+constexpr int kPotions = 99;
+constexpr float kLongestFightSeconds = 600;
+constexpr float kPauseSeconds = 3;
+constexpr int kMeanStepsBetweenPauses = 600;
+
+/// One fight to the death, with pauses at random moments.
+class Duel {
+public:
+    Duel(Playthrough& play, Player& player, int bossId, const Battle& battle, Profile heroes)
+        : play_(play), player_(player), dice_(play.options().seed + static_cast<unsigned>(bossId)) {
+        heroes.potions = kPotions;
+        prepareSave(heroes);
+        enterBattle(player, battle);
+        awaitFight(player);
+        boss_ = global().boss.get();
+        player.expect(boss_ && boss_->id() == bossId, "boss {} is not in its room", bossId);
+    }
+
+    /// The played hero stands still meanwhile. No minions are about yet, so the wound is the boss's own.
+    void awaitFirstWound() {
+        const int before = heroesHp();
+        player_.until(
+            fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return heroesHp() < before; }, 90);
+    }
+
+    void fight() {
+        Bot bot(player_);
+        const float start = Player::seconds();
+        const auto isOver = [&] { return !global().boss || global().hero->isDead(); };
+        while (!isOver()) {
+            player_.expect(Player::seconds() - start < kLongestFightSeconds, "boss {} does not die", boss_->id());
+            bot.act();
+            watch();
+            if (dice_() % kMeanStepsBetweenPauses == 0 && !isOver()) {
+                bot.liftFingers();
+                pause();
+            }
+        }
+        player_.expect(boss_->isBeaten(), "boss {} won with {} HP left", boss_->id(), boss_->property().getCurrentHp());
+        play_.tally("fights");
+        play_.tally("seconds", static_cast<int>(Player::seconds() - start));
+    }
+
+    bool sawRevive() const { return sawRevive_; }
+    bool sawLevel(int attackLevel) const { return levels_.contains(attackLevel); }
+
+private:
+    static int heroesHp() {
+        return global().property(HeroId::Warrior).getCurrentHp() + global().property(HeroId::Mage).getCurrentHp();
+    }
+
+    void pause() {
+        player_.tap(global().hud->get("Button_0"));
+        player_.until("the pause window", [] { return playLayer().isGamePaused(); });
+        const int hp = heroesHp();
+        const Vec2 place = boss_->position();
+        player_.wait(kPauseSeconds);
+        player_.expect(heroesHp() == hp && boss_->position() == place, "boss {} fought on in a pause", boss_->id());
+        player_.tap(Player::shown<PauseLayer>()->get("Button_2"));
+        player_.until("the fight to go on", [] { return !playLayer().isGamePaused(); });
+        play_.tally("pauses");
+    }
+
+    void watch() {
+        levels_.insert(boss_->attackLevel());
+        if (const auto* dragon = dynamic_cast<Dragon*>(boss_.get())) sawRevive_ |= dragon->ai().isReviving();
+        if (player_.takesShots()) photograph();
+    }
+
+    /// Takes one picture of each attack, well into it.
+    void photograph() {
+        constexpr int kTellingFrame = 42;
+        constexpr int kTellingDragonFrame = 92;
+        Node& body = boss_->isDragon() ? *boss_ : dynamic_cast<OrdinaryBoss&>(*boss_).figure();
+        for (const Ref<Node>& child : body.children()) {
+            const auto* armature = dynamic_cast<Armature*>(child.get());
+            if (!armature || !armature->movement().starts_with("attack")) continue;
+            const bool isTelling = armature->frame() >= (boss_->isDragon() ? kTellingDragonFrame : kTellingFrame);
+            if (isTelling && photographed_.insert(armature->movement()).second) {
+                player_.shot(fmt::format("boss{}_{}", boss_->id(), armature->movement()));
+            }
+        }
+    }
+
+    Playthrough& play_;
+    Player& player_;
+    std::minstd_rand dice_;
+    Ref<Boss> boss_;
+    std::set<int> levels_;
+    std::set<std::string> photographed_;
+    bool sawRevive_ = false;
+};
+
+void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId hero) {
+    BossRoom room = findBossRoom(bossId);
+    room.heroes.hero = hero;
+    Duel duel(play, player, bossId, room.battle, room.heroes);
+    duel.awaitFirstWound();
+    duel.fight();
+    const bool revives = bossId == kOnceRevivingDragon || bossId == kTwiceRevivingDragon;
+    player.expect(!revives || duel.sawRevive(), "dragon {} never revived", bossId);
+}
+
+void overwhelmDragon(Playthrough& play, Player& player, int bossId) {
+    const Profile strongest{.level = kMaxLevel, .stars = kMaxStarLevel, .skillLevel = kMaxLevel, .power = kMaxAmount};
+    Duel duel(play, player, bossId, findBossRoom(bossId).battle, strongest);
+    duel.fight();
+    player.expect(!duel.sawLevel(1) || !duel.sawLevel(2), "dragon {} lasted long enough to skip no level", bossId);
+}
+
+const Scenario kBosses("bosses", [](Playthrough& play) {
+    const auto piece = [&](const std::function<void(Player&)>& script) {
+        if (!play.takesNextPiece()) return;
+        play.eraseSave();
+        play.session(script);
+    };
+    for (int id = 0; id <= kLastBossId; ++id) {
+        if (!findBossProfile(id)) continue;
+        for (const HeroId hero : kHeroIds) piece([&](Player& player) { fightOnEqualTerms(play, player, id, hero); });
+    }
+    for (const int id : {12, 13}) piece([&](Player& player) { overwhelmDragon(play, player, id); });
+
+    const Json& notes = play.notes();
+    return fmt::format("won {} fights in {} s, through {} pauses", notes["fights"].asInt(), notes["seconds"].asInt(),
+                       notes["pauses"].asInt());
+});
+
+}  // namespace
+}  // namespace velmora
