@@ -81,10 +81,11 @@ def _arrows(pack):
         piece(outline, WHITE, 2, width=1.4)
 
     rig = Rig(pack, "movebutton")
-    rig.bone("badge", badge)
+    # The game puts the origin at the height of the hero's head.
+    rig.bone("badge", badge, at=(0, -38))
     rig.bone("heading", parent="badge")
     rig.bone("arrow", arrow, parent="heading")
-    rig.box("block", -32, -32, 64, 64)
+    rig.box("block", -32, -32, 64, 64, parent="badge")
     # "ladderu" is a ladder's upper end, from which the way leads down.
     for name, angle in (("exit", 0), ("ladderu", 90), ("ladderd", -90)):
         rig.movement(f"{name}_standby", 48, loop=True).hold(heading=angle).wave("arrow", x=3).wave("badge", s=0.05)

@@ -35,11 +35,13 @@ WeatherLayer& enterInWeather(TestHost& host, Area area, int level) {
     return enter(host, area).parent()->add(make<WeatherLayer>(level));
 }
 
-class SceneryInWindow : public testing::TestWithParam<PixelSize> {};
+class SceneryInWindow : public testing::TestWithParam<Size> {};
 
 TEST_P(SceneryInWindow, LeavesNoGapWhereverTheCameraGoes) {
     constexpr Color kGap{255, 0, 255};
-    TestHost host(GetParam());
+    const Size window = GetParam();
+    TestHost host({static_cast<int>(window.width) / 2, static_cast<int>(window.height) / 2});
+    director().setWindowSize(window);
     for (Area area : {Area::Plains, Area::Desert, Area::Jungle, Area::Mine, Area::Mining, Area::Tutorial}) {
         for (float zoom : {0.6f, 1.0f}) {
             GameMap& map = enter(host, area, zoom);
@@ -48,7 +50,6 @@ TEST_P(SceneryInWindow, LeavesNoGapWhereverTheCameraGoes) {
             const Node& background = scene.add(make<BackgroundLayer>(), -1);
             const Node& foreground = scene.add(make<ForegroundLayer>(), 1);
 
-            const Size window = windowSize();
             const Size extent = map.size() * zoom;
             for (Vec2 view : {Vec2{}, Vec2{window.width - extent.width, window.height - extent.height}}) {
                 SCOPED_TRACE(fmt::format("area {} at zoom {} from {}, {}", indexOf(area), zoom, view.x, view.y));
@@ -67,8 +68,7 @@ TEST_P(SceneryInWindow, LeavesNoGapWhereverTheCameraGoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SceneryInWindow,
-                         testing::Values(PixelSize{400, 240}, PixelSize{400, 180}, PixelSize{320, 240}));
+INSTANTIATE_TEST_SUITE_P(Shapes, SceneryInWindow, testing::Values(Size{800, 480}, Size{800, 360}, Size{640, 480}));
 
 TEST(Scenery, NearerPlanesSlideFaster) {
     TestHost host;
