@@ -228,7 +228,7 @@ def _scene(pack, night):
         ]
     else:
         sky = [animated("village_clouds", (0, 0))]
-    windmill = animated("windmill", WINDMILL, scale=0.5, color="#5a5c9c" if night else "#f0fafa")
+    windmill = animated("windmill", WINDMILL, scale=0.5, color="#8486cc" if night else "#f0fafa")
     fountain = animated("village_star", (FOUNTAIN, STREET + 140))
     return {"type": "node", "children": [nodes[0], *sky, windmill, nodes[1], fountain]}
 
