@@ -30,3 +30,4 @@ function(add_scenario name)
 endfunction()
 
 add_scenario(bosses PARTS 4)
+add_scenario(rooms PARTS 2 SANITIZED)

@@ -96,7 +96,8 @@ public:
 
     void attack(const Hero& hero, Facing toward) override {
         if (hero.facing() != toward) return walk(hero, toward);
-        if (!isChannelling(hero)) tapAttackZone();
+        const bool isCasting = hero.heroId() == HeroId::Mage && hero.state() == HeroState::Attack1;
+        if (!isCasting && !isChannelling(hero)) tapAttackZone();
     }
 
     void strike(Swipe swipe) override {
@@ -118,6 +119,7 @@ private:
     static constexpr Vec2 kPadLeft{75, 80};
     static constexpr Vec2 kPadRight{225, 80};
     static constexpr Vec2 kAttackSpot{400, 110};
+    static constexpr float kSecondsBetweenTaps = 0.1f;
 
     /// The mage's bolts go on until a second tap.
     static bool isChannelling(const Hero& hero) {
@@ -127,6 +129,7 @@ private:
     void tapAttackZone() {
         liftFingers();
         tap(kAttackSpot);
+        pause(kSecondsBetweenTaps);
     }
 
     std::optional<Facing> direction_;

@@ -133,7 +133,6 @@ Facing Fighter::sideOf(const Rect& body) const {
 }
 
 void Fighter::changeFloor(Vec2 goal) {
-    if (!hero_.isOnGround()) return controls_.rest(hero_);
     const Leg leg = firstLeg(layer_, hero_.position(), goal);
     if (!walkTo(leg.x) || !leg.ladder) return;
     if (takePassage((leg.ladder->end == ExitType::LadderUp ? kLadderTopTag : kLadderFootTag) + leg.ladder->number)) {
@@ -143,8 +142,13 @@ void Fighter::changeFloor(Vec2 goal) {
 
 bool Fighter::walkTo(float x) {
     const bool arrived = std::abs(x - hero_.x()) <= kArrivalSlack;
-    arrived ? controls_.rest(hero_) : controls_.walk(hero_, x < hero_.x() ? Facing::Left : Facing::Right);
-    return arrived;
+    // Turning round just past an edge would only land the hero on it again.
+    if (arrived || !hero_.isOnGround()) {
+        controls_.rest(hero_);
+    } else {
+        controls_.walk(hero_, x < hero_.x() ? Facing::Left : Facing::Right);
+    }
+    return arrived && hero_.isOnGround();
 }
 
 bool Fighter::takePassage(int tag) {
