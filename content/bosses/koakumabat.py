@@ -117,9 +117,9 @@ class Imp:
 
 
 IMPS = (
-    Imp(0, "#7652b8", "#f0e4ff", "#e86ab8", BONE, "#ffb52e", "#ff5db1"),
+    Imp(0, "#8f68dc", "#f0e4ff", "#e86ab8", BONE, "#ffb52e", "#ff5db1"),
     Imp(1, "#c93a5e", "#fff0e4", "#ff9a6a", GOLD, "#3fd8c8", "#ff6a4a"),
-    Imp(2, "#3a3868", "#c4f4ff", "#5a6cf0", "#8ff6ff", "#ff3d5e", "#6fd8ff"),
+    Imp(2, "#d8def5", "#33305e", "#3d86f0", "#6fe6ff", "#ff3d5e", "#6fd8ff"),
 )
 
 SHOUT = {"face": "shout"}

@@ -54,7 +54,9 @@ void BossAi::onMovementCompleted(BossState played) {
     if (isAttack(played)) {
         boss_.family().onAttackPlayed(played);
     } else if (played == BossState::Landing) {
-        updateAIState(boss_.property().isDead() ? BossAiState::Death : BossAiState::Attack);
+        const bool isDead = boss_.property().isDead();
+        logDebug("bsLanding AI状态 转为 {}", isDead ? "BAI_Death" : "BAI_Attack");
+        updateAIState(isDead ? BossAiState::Death : BossAiState::Attack);
     } else if (played != BossState::Stand && played != BossState::Fury) {
         boss1stBlowOver(played);
     } else if (repeats()) {

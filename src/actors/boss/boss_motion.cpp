@@ -84,7 +84,9 @@ void BossMotion::step(float dt) {
 void BossMotion::fall(float dt) {
     if (onGround_) return;
     const bool falling = boss_.state() == BossState::Flydown;
-    if (falling) fallSpeed_ = std::max(fallSpeed_, kFastestFall) + kGravity * dt;
+    // A follow-up attack can begin in mid-air, and a walker must not hang there while it plays.
+    const bool attacksAloft = isAttack(boss_.state()) && !boss_.profile().flies;
+    if (falling || attacksAloft) fallSpeed_ = std::max(fallSpeed_, kFastestFall) + kGravity * dt;
 
     const Vec2 next = boss_.position() + Vec2{0, fallSpeed_ * dt};
     const Tile tile = map().clamped(map().tileCoordForPosition(next));
@@ -94,6 +96,7 @@ void BossMotion::fall(float dt) {
         return;
     }
     glideTo({next.x, map().positionForTileCoord({tile.column, row}).y});
+    if (attacksAloft) onEnter(BossState::Landing);
     if (falling) boss_.updateState(boss_.property().isDead() ? BossState::Die : BossState::Landing);
 }
 

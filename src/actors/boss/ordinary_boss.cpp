@@ -93,6 +93,7 @@ void OrdinaryBoss::takeHit(const BossTarget& target, HitType type, int damage) {
     }
     react(reactionFor(type));
 
+    logDebug("Boss------------------= {}", damage);
     if (damage != 0) {
         property_.subHp(damage);
         playLayer().effects().appendDamage(damage, facing_, target.block, position());
@@ -102,7 +103,9 @@ void OrdinaryBoss::takeHit(const BossTarget& target, HitType type, int damage) {
 }
 
 void OrdinaryBoss::react(BossState reaction) {
-    const bool shrugsOff = rollPercent() <= property_.record().armor;
+    const int roll = rollPercent();
+    logDebug("updateBlowState armor ======= {}", roll);
+    const bool shrugsOff = roll <= property_.record().armor;
     logDebug("{}", shrugsOff ? "触发稳如泰山" : "未触发稳如泰山");
     // A walk ends only through its AI state, so one that goes on must keep it.
     if (family_->isUnstoppable() || (shrugsOff && state_ == Move)) return;

@@ -52,7 +52,9 @@ public:
             player_.expect(Player::seconds() - start < kLongestFightSeconds, "boss {} does not die", boss_->id());
             bot.act();
             watch();
-            if (dice_() % kMeanStepsBetweenPauses == 0 && !isOver()) {
+            // The victory screen closes a pause window, so the last moments of a fight are left alone.
+            const bool isWon = boss_->getDead() || boss_->property().isDead();
+            if (dice_() % kMeanStepsBetweenPauses == 0 && !isWon && !isOver()) {
                 bot.liftFingers();
                 pause();
             }
@@ -90,7 +92,7 @@ private:
 
     /// Takes one picture of each attack, well into it.
     void photograph() {
-        constexpr int kTellingFrame = 42;
+        constexpr int kTellingFrame = 34;
         constexpr int kTellingDragonFrame = 92;
         Node& body = boss_->isDragon() ? *boss_ : dynamic_cast<OrdinaryBoss&>(*boss_).figure();
         for (const Ref<Node>& child : body.children()) {
@@ -115,6 +117,8 @@ private:
 void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId hero) {
     BossRoom room = findBossRoom(bossId);
     room.heroes.hero = hero;
+    // With the pad the hero also jumps, which brings other attacks upon him.
+    room.heroes.buttons = (play.options().seed + static_cast<unsigned>(bossId) + indexOf(hero)) % 2 == 0;
     Duel duel(play, player, bossId, room.battle, room.heroes);
     duel.awaitFirstWound();
     duel.fight();
