@@ -31,3 +31,4 @@ endfunction()
 
 add_scenario(bosses PARTS 4)
 add_scenario(rooms PARTS 2 SANITIZED)
+add_scenario(fights SEEDS 1 2)

@@ -33,6 +33,7 @@ public:
     Exit* exit() const { return exit_.get(); }
     const std::vector<Ref<Box>>& boxes() const { return boxes_; }
     const Spawner& spawner() const { return spawner_; }
+    Spawner& spawner() { return spawner_; }
     Encounter& encounter() const { return *encounter_; }
 
     int ladderCount() const;

@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <set>
+
+#include "actors/common/bone_box.h"
+#include "actors/hero/hero.h"
+#include "actors/monster/enemy.h"
+#include "actors/projectile/bullet.h"
+#include "autoplay/driver/bot.h"
+#include "autoplay/driver/shortcuts.h"
+#include "autoplay/scenario.h"
+#include "battle/game_layer.h"
+#include "battle/game_scene.h"
+#include "data/catalogue/catalogue.h"
+#include "data/global.h"
+#include "data/startup.h"
+#include "engine/skeleton/armature.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCampaignKinds = 30;
+/// Those, the mining rats and the ores. The two that follow are the tutorial's copies.
+constexpr int kKinds = 36;
+constexpr int kLevelWithEverySkill = 5;
+constexpr TutorialStep kAlone = TutorialStep::PickThirdStage;
+
+std::string blowKey(BulletKind kind) {
+    return fmt::format("hero {}'s {} dealt damage", indexOf(heroOf(kind)), profileOf(kind).movement);
+}
+std::string metKey(int monster) {
+    return fmt::format("monster {} appeared", monster);
+}
+std::string hurtKey(int monster) {
+    return fmt::format("monster {} hurt a hero", monster);
+}
+
+template <class T>
+void forEach(const Node& root, const std::function<void(T&)>& visit) {
+    for (const Ref<Node>& child : root.children()) {
+        if (T* found = dynamic_cast<T*>(child.get())) visit(*found);
+        forEach(*child, visit);
+    }
+}
+
+/// Notes who is seen to hurt whom, and takes a picture of each skill as it lands.
+class Witness {
+public:
+    Witness(Playthrough& play, Player& player) : play_(play), player_(player) {}
+
+    void watch() {
+        if (!Player::currentScene<GameScene>() || director().isFading()) return;
+        for (const auto& enemy : playLayer().enemies()) play_.notes().set(metKey(enemy->kind()), true);
+        for (const Ref<Node>& actor : playLayer().map().children()) {
+            if (auto* bullet = dynamic_cast<Bullet*>(actor.get())) watch(*bullet);
+            if (auto* hero = dynamic_cast<Hero*>(actor.get())) watch(*hero);
+        }
+    }
+
+private:
+    void watch(const Bullet& bullet) {
+        const std::string key = blowKey(bullet.kind());
+        if (!bullet.hasHit() || play_.notes().has(key)) return;
+        play_.notes().set(key, true);
+        player_.shot(fmt::format("hero{}_{}", indexOf(heroOf(bullet.kind())), profileOf(bullet.kind()).movement));
+    }
+
+    void watch(const Hero& hero) {
+        forEach<Bullet>(hero, [this](const Bullet& bullet) { watch(bullet); });
+        if (hero.role() == HeroRole::Clone) return;
+        const int hp = hero.property().getCurrentHp();
+        if (hp >= std::exchange(hp_[indexOf(hero.heroId())], hp)) return;
+        for (const auto& enemy : playLayer().enemies()) {
+            if (isStriking(*enemy, hero)) play_.notes().set(hurtKey(enemy->kind()), true);
+        }
+    }
+
+    static bool isStriking(const Enemy& enemy, const Hero& hero) {
+        // By now the hit has pushed the hero back.
+        constexpr float kPush = 40;
+        const Rect body = hero.getBlockCollision(hero.position());
+        const Rect reached{body.x - kPush, body.y, body.width + 2 * kPush, body.height};
+        bool striking = false;
+        forEach<Armature>(enemy, [&](const Armature& armature) {
+            if (armature.movement() != "attack" && armature.movement() != "bullet") return;
+            striking |= boneBoxAt(armature, kHitBone, enemy.facing(), enemy.position()).intersects(reached);
+        });
+        return striking;
+    }
+
+    Playthrough& play_;
+    Player& player_;
+    std::array<int, kHeroIds.size()> hp_{};
+};
+
+/// A few rooms that between them hold every kind of monster.
+std::vector<Battle> roomsWithEveryKind() {
+    std::vector<Battle> battles;
+    std::set<int> met;
+    const auto strangers = [&](const RoomBase& room) {
+        return std::ranges::count_if(room.enemies, [&](const EnemyGroup& group) { return !met.contains(group.id); });
+    };
+    for (int wanted = 3; wanted > 0; --wanted) {
+        for (const DungeonsBase& run : catalogue<DungeonsBase>().records()) {
+            for (int index = 0; run.id.area <= kAreaCount && index < std::ssize(run.rooms); ++index) {
+                const RoomBase& room = run.rooms[index];
+                if (room.type > RoomType::Normal || strangers(room) < wanted) continue;
+                for (const EnemyGroup& group : room.enemies) met.insert(group.id);
+                battles.push_back({.stage = run.id, .room = index, .map = {}});
+            }
+        }
+    }
+    for (const Difficulty difficulty : kDifficulties) {
+        battles.push_back({.type = BattleType::Mining, .stage = {kMiningArea, 1, difficulty}, .map = {}});
+    }
+    return battles;
+}
+
+bool isFighting(const GameScene& scene) {
+    return !scene.isDecided() && scene.processState() == ProcessState::Fight;
+}
+
+void clearRooms(Playthrough& play, Player& player, HeroId hero, bool buttons, bool withPartner) {
+    loadGame();
+    Witness witness(play, player);
+    for (const Battle& battle : roomsWithEveryKind()) {
+        const bool mining = battle.type == BattleType::Mining;
+        Profile profile = Profile::recommendedFor(mining ? StageId{2, 1, battle.stage.difficulty} : battle.stage);
+        profile.level = std::max(profile.level, kLevelWithEverySkill);
+        profile.hero = hero;
+        profile.buttons = buttons;
+        if (!withPartner) profile.tutorial = kAlone;
+        prepareSave(profile);
+        const GameScene& scene = enterBattle(player, battle);
+        awaitFight(player);
+
+        Bot bot(player);
+        bot.playUntil("the room to be cleared", [&] {
+            witness.watch();
+            return !isFighting(scene);
+        });
+        player.expect(!global().hero->isDead(), "the hero has fallen");
+        play.tally("rooms");
+        play.tally("seconds", static_cast<int>(bot.report().seconds));
+    }
+}
+
+/// Placid monsters fight only when provoked, and a determined hero leaves them no time for it.
+void provokeThePlacid(Playthrough& play, Player& player) {
+    constexpr int kStepsPerBout = 50;
+    constexpr int kStepsPerRest = 300;
+    loadGame();
+    Witness witness(play, player);
+    const auto isUnproven = [&](const EnemyGroup& group) { return !play.notes().has(hurtKey(group.id)); };
+    for (const DungeonsBase& run : catalogue<DungeonsBase>().records()) {
+        const auto& groups = run.rooms.front().enemies;
+        if (run.id.area > kAreaCount || std::ranges::none_of(groups, isUnproven)) continue;
+        Profile profile = Profile::recommendedFor(run.id);
+        profile.tutorial = kAlone;
+        prepareSave(profile);
+        const GameScene& scene = enterBattle(player, {.stage = run.id, .map = {}});
+        awaitFight(player);
+
+        Bot bot(player, {.skills = false, .strikes = false});
+        while (isFighting(scene) && std::ranges::any_of(groups, isUnproven)) {
+            for (int step = 0; step < kStepsPerBout; ++step, witness.watch()) bot.act();
+            bot.liftFingers();
+            for (int step = 0; step < kStepsPerRest; ++step, witness.watch()) player.step();
+        }
+    }
+}
+
+void standStill(Playthrough& play, Player& player) {
+    const StageId stage{1, 1, Difficulty::Hell};
+    Profile profile = Profile::recommendedFor(stage);
+    profile.potions = 0;
+    profile.tutorial = kAlone;
+    prepareSave(profile);
+    GameScene& scene = enterBattle(player, {.stage = stage, .map = "map0101"});
+    awaitFight(player);
+    const float start = Player::seconds();
+    player.until(
+        "an idle hero to fall", [&] { return scene.isDecided(); }, 600);
+    player.expect(global().hero->isDead(), "an idle hero has won");
+    play.tally("idle", static_cast<int>(Player::seconds() - start));
+}
+
+void expectEverythingSeen(const Json& notes) {
+    std::string missing;
+    const auto expectSeen = [&](const std::string& key) { missing += notes.has(key) ? "" : "\n  " + key; };
+    for (std::size_t index = 0; index <= indexOf(BulletKind::StarRay); ++index) {
+        const BulletProfile& profile = profileOf(static_cast<BulletKind>(index));
+        if (profile.factor > 0 || profile.skill > 0) expectSeen(blowKey(profile.kind));
+    }
+    for (int kind = 0; kind < kKinds; ++kind) expectSeen(kind < kCampaignKinds ? hurtKey(kind) : metKey(kind));
+    if (!missing.empty()) throw PlayFailure("it was never seen that" + missing);
+}
+
+const Scenario kFights("fights", [](Playthrough& play) {
+    for (const HeroId hero : kHeroIds) {
+        for (const bool buttons : {true, false}) {
+            for (const bool withPartner : {false, true}) {
+                play.eraseSave();
+                play.session([&](Player& player) { clearRooms(play, player, hero, buttons, withPartner); });
+            }
+        }
+    }
+    play.eraseSave();
+    play.session([&](Player& player) { provokeThePlacid(play, player); });
+    play.eraseSave();
+    play.session([&](Player& player) { standStill(play, player); });
+    const Json& notes = play.notes();
+    expectEverythingSeen(notes);
+    return fmt::format("{} rooms cleared in {} s; every blow and every monster drew blood; an idle hero fell in {} s",
+                       notes["rooms"].asInt(), notes["seconds"].asInt(), notes["idle"].asInt());
+});
+
+}  // namespace
+}  // namespace velmora
