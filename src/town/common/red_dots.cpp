@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "data/global.h"
 #include "data/goods/owned_goods.h"
+#include "inventory/rules/blending.h"
 
 namespace velmora {
 namespace {
@@ -23,9 +24,7 @@ bool hasSkillPoints(HeroId hero) {
 }
 
 bool canBlend(const Chip& chip) {
-    const auto isOwned = [](const GoodsAmount& need) { return ownedGoods().count(need.type, need.id) >= need.count; };
-    const std::vector<GoodsAmount>& recipe = chip.record().recipe;
-    return !recipe.empty() && recipe.size() <= 3 && std::ranges::all_of(recipe, isOwned);
+    return getIsBlend(chip.record());
 }
 
 bool hasFinishedMission() {

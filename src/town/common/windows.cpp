@@ -6,6 +6,9 @@
 #include "data/game_data.h"
 #include "data/progress/tutorial.h"
 #include "engine/core/log.h"
+#include "inventory/bag/backpack.h"
+#include "inventory/blend/goods_blend.h"
+#include "inventory/hero/hero_pack.h"
 #include "inventory/menu/money_window.h"
 #include "town/entry/mode_entry.h"
 #include "town/home/help_layer.h"
@@ -16,6 +19,9 @@ namespace {
 
 Ref<Node> createWindow(UiTag tag) {
     switch (tag) {
+        case UiTag::HeroPanel: return make<HeroPack>();
+        case UiTag::Bag: return make<Backpack>();
+        case UiTag::Fragments: return make<GoodsBlend>();
         case UiTag::Missions: return make<MissionInfo>();
         case UiTag::GoldExchange: return make<MoneyWindow>();
         case UiTag::Challenge: return make<ModeEntry>(BattleType::BossRush);

@@ -12,6 +12,7 @@
 #include "data/ui/tutorial_pointer.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
+#include "inventory/hero/hero_pack.h"
 #include "town/common/screen_parts.h"
 #include "town/entry/battle_ready.h"
 #include "town/entry/stage_preview.h"
@@ -165,6 +166,7 @@ void SelectLevels::addAlertUpZhanli() {
 
 void SelectLevels::strengthen() {
     advanceTutorialFrom({LowPowerAlert});
+    if (!child(kHeroPanelTag)) add(make<HeroPack>(), kHeroPanelTag, kHeroPanelTag);
 }
 
 void SelectLevels::openBattleReady() {
