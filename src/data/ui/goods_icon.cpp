@@ -13,10 +13,10 @@ constexpr int kIconTag = 0;
 
 }  // namespace
 
-std::string goodsFrameImage(GoodsType type, int id) {
+std::string goodsFrameImage(GoodsType type, int id, std::optional<int> grade) {
     const ChipBase* chip = type == GoodsType::Chip ? catalogue<ChipBase>().find(id) : nullptr;
     const int first = chip && chip->category != 0 ? kFirstTornFrame : kFirstFrame;
-    return fmt::format("u{:04}.png", first + getGoodsGrade(type, id));
+    return fmt::format("u{:04}.png", first + grade.value_or(getGoodsGrade(type, id)));
 }
 
 void showGoods(ImageView& frame, GoodsType type, int id) {

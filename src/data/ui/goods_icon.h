@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/types.h"
@@ -7,8 +8,8 @@
 
 namespace velmora {
 
-/// The name of the frame that shows the goods' grade.
-std::string goodsFrameImage(GoodsType type, int id);
+/// The name of the frame that shows the goods' grade, or another `grade`.
+std::string goodsFrameImage(GoodsType type, int id, std::optional<int> grade = {});
 
 /// Turns `frame` into the goods' frame, with the goods' icon in its middle in place of any earlier one.
 void showGoods(ImageView& frame, GoodsType type, int id);

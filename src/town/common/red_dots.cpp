@@ -5,14 +5,15 @@
 #include "data/game_data.h"
 #include "data/global.h"
 #include "data/goods/owned_goods.h"
+#include "inventory/lottery/lottery_rules.h"
 #include "inventory/rules/blending.h"
 
 namespace velmora {
 namespace {
 
-// What ten draws cost.
-constexpr int kLotteryDiamonds = 1880;
-constexpr int kLotteryGold = 80'000;
+bool canAffordDraw(DrawKind kind) {
+    return gameData().balance(termsOf(kind).currency) >= termsOf(kind).price;
+}
 
 bool canStarUp(HeroId hero) {
     const Property& property = global().property(hero);
@@ -48,7 +49,7 @@ bool getIsDisPlayRedDot(RedDot kind) {
         case RedDot::Mission: return hasFinishedMission();
         case RedDot::Lottery:
             return !data.lotterySeen &&
-                   (data.getCurrentDiamond() >= kLotteryDiamonds || data.getCurrentGold() >= kLotteryGold);
+                   (canAffordDraw(DrawKind::TenForDiamonds) || canAffordDraw(DrawKind::TenForGold));
         case RedDot::Notice: return !data.noticeSeen;
         case RedDot::HeroMenu:
             return std::ranges::any_of(std::array{RedDot::HeroPanel, RedDot::Blend, RedDot::Mission},

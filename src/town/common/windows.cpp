@@ -9,6 +9,7 @@
 #include "inventory/bag/backpack.h"
 #include "inventory/blend/goods_blend.h"
 #include "inventory/hero/hero_pack.h"
+#include "inventory/lottery/lottery_award.h"
 #include "inventory/menu/money_window.h"
 #include "town/entry/mode_entry.h"
 #include "town/home/help_layer.h"
@@ -22,6 +23,7 @@ Ref<Node> createWindow(UiTag tag) {
         case UiTag::HeroPanel: return make<HeroPack>();
         case UiTag::Bag: return make<Backpack>();
         case UiTag::Fragments: return make<GoodsBlend>();
+        case UiTag::Lottery: return make<LotteryAward>();
         case UiTag::Missions: return make<MissionInfo>();
         case UiTag::GoldExchange: return make<MoneyWindow>();
         case UiTag::Challenge: return make<ModeEntry>(BattleType::BossRush);

@@ -1,0 +1,173 @@
+#include "actors/monster/enemy.h"
+
+#include <set>
+
+#include "actors/empty_room.h"
+#include "battle/effects/pickup.h"
+#include "engine/core/random.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kMushroom = 1;
+constexpr int kSlyRat = 28;
+constexpr int kFirstOre = 33;
+
+class Monsters : public EmptyRoom {
+protected:
+    Ref<Enemy> spawn(int kind, Vec2 fromMiddle) {
+        const Ref<Enemy> enemy = Enemy::createEnemy(kind, 1);
+        const float height = enemy->type() == EnemyType::Flyer ? 64 : 0;
+        return place(enemy, fromMiddle + Vec2{0, height});
+    }
+
+    bool reaches(const Enemy& enemy, EnemyState state, float seconds = 10) {
+        return host.waitUntil([&] { return enemy.state() == state; }, seconds);
+    }
+
+    /// Hits for nothing until one gets through the super armour.
+    static void throwInto(Enemy& enemy, HitType hit, EnemyState state) {
+        while (enemy.state() != state) enemy.hitSetState(hit, 0);
+    }
+};
+
+class EveryFighter : public Monsters, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryFighter, OnceProvokedHurtsAHeroWhoStandsStillAndThenDiesWithItsLoot) {
+    const auto enemy = spawn(GetParam(), {120, 0});
+    for (int round = 0; round < 5 && wounds == 0; ++round) {
+        if (reaches(*enemy, EnemyState::Stand, 1)) throwInto(*enemy, HitType::Normal, EnemyState::Normal);
+        std::ignore = host.waitUntil([this] { return wounds > 0; }, 8);
+    }
+    EXPECT_GT(wounds, 0);
+
+    enemy->hitSetState(HitType::Normal, kMaxAmount);
+    ASSERT_TRUE(host.waitUntil([&] { return enemy->getDead(); }));
+    EXPECT_EQ(global().run.goldGained, enemy->property().record().gainGold);
+    EXPECT_EQ(global().run.boxesGained, std::ssize(global().run.drops));
+    EXPECT_EQ(countOnMap<Pickup>(), 4 + 2 + global().run.boxesGained);
+}
+
+TEST_P(EveryFighter, NeverFreezesOrLeavesTheRoomUnderRandomBlows) {
+    const auto enemy = spawn(GetParam(), {300, 0});
+    const Rect room = Rect::of(playLayer().map().size());
+    for (int round = 0; round < 12; ++round) {
+        hero().setX(static_cast<float>(getRandom(50, 1550)));
+        enemy->hitSetState(static_cast<HitType>(getRandom(3, 7)), 0);
+        std::set<EnemyState> states;
+        std::set<float> places;
+        for (int step = 0; step < 12 * kStepsPerSecond; ++step) {
+            host.step();
+            ASSERT_TRUE(room.contains(enemy->position()));
+            ASSERT_GE(enemy->y(), kMiddle.y - 1);
+            states.insert(enemy->state());
+            places.insert(enemy->x());
+        }
+        EXPECT_GT(states.size() + places.size(), 2) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryFighter, testing::Range(0, kFirstOre));
+
+TEST_F(Monsters, APlacidWalkerChasesOnlyForEightSecondsAfterAKnockBack) {
+    const auto enemy = spawn(kMushroom, {60, 0});
+    EXPECT_FALSE(reaches(*enemy, EnemyState::Attack, 20));
+
+    enemy->setPosition(kMiddle + Vec2{60, 0});
+    throwInto(*enemy, HitType::Normal, EnemyState::Normal);
+    EXPECT_TRUE(reaches(*enemy, EnemyState::Attack, 8));
+    host.wait(12);
+    EXPECT_FALSE(reaches(*enemy, EnemyState::Attack, 20));
+}
+
+TEST_F(Monsters, EveryFallStartsFromRest) {
+    const auto enemy = spawn(kMushroom, {400, 0});
+    const auto stepsToLand = [&] {
+        enemy->setY(kMiddle.y + 400);
+        EXPECT_TRUE(reaches(*enemy, EnemyState::FlyDown));
+        int steps = 0;
+        EXPECT_TRUE(host.waitUntil([&] { return ++steps, enemy->state() == EnemyState::Landing; }));
+        EXPECT_EQ(enemy->y(), kMiddle.y);
+        return steps;
+    };
+    const int first = stepsToLand();
+    EXPECT_EQ(stepsToLand(), first);
+}
+
+TEST_F(Monsters, ARatsBombWaitsWithThePausedRatAndNeverRevivesIt) {
+    const auto rat = spawn(kSlyRat, {200, 0});
+    ASSERT_TRUE(reaches(*rat, EnemyState::Attack));
+    ASSERT_TRUE(reaches(*rat, EnemyState::Stand));
+    rat->setPause();
+    host.wait(3);
+    EXPECT_EQ(wounds, 0);
+
+    rat->hitSetState(HitType::Normal, kMaxAmount);
+    rat->setResume();
+    EXPECT_FALSE(reaches(*rat, EnemyState::Attack, 3));
+    EXPECT_TRUE(rat->getDead());
+}
+
+TEST_F(Monsters, AnOreStaysPutRecoversFromHitsAndBreaksEvenWhenItsLastHitCameDuringAPause) {
+    const auto ore = spawn(kFirstOre, {100, 0});
+    throwInto(*ore, HitType::Blast, EnemyState::Normal);
+    EXPECT_TRUE(reaches(*ore, EnemyState::Stand, 1));
+    EXPECT_EQ(ore->position(), (kMiddle + Vec2{100, 0}));
+    EXPECT_TRUE(global().run.drops.empty());
+
+    throwInto(*ore, HitType::Normal, EnemyState::Normal);
+    ore->setPause();
+    ore->hitSetState(HitType::Normal, kMaxAmount);
+    ore->setResume();
+    EXPECT_TRUE(reaches(*ore, EnemyState::Die, 0.15f));
+    ASSERT_TRUE(host.waitUntil([&] { return ore->getDead(); }));
+    EXPECT_EQ(global().run.drops.size(), 1);
+}
+
+TEST_F(Monsters, TheSkillBurnKillsAndTheArenaGivesNoLoot) {
+    global().battleType = BattleType::Survival;
+    const auto enemy = spawn(kMushroom, {400, 0});
+    enemy->hitSetState(HitType::Stay, enemy->property().getCurrentHp() - 3);
+    enemy->initEnemyDebuff(DebuffType::SkillBurn);
+    ASSERT_TRUE(host.waitUntil([&] { return enemy->getDead(); }, 5));
+    EXPECT_EQ(global().run.goldGained, 0);
+    EXPECT_EQ(countOnMap<Pickup>(), 0);
+}
+
+TEST_F(Monsters, AKindWithoutARecordIsRefused) {
+    EXPECT_FALSE(Enemy::createEnemy(999, 1));
+}
+
+class Mine : public EmptyRoom {
+protected:
+    void SetUp() override { enter(BattleType::Mining, {kMiningArea, 1, Difficulty::Hard}, "map0501"); }
+
+    static Ref<Enemy> thief() {
+        const auto found = std::ranges::find_if(playLayer().enemies(),
+                                                [](const Ref<Enemy>& enemy) { return enemy->getIsMouseGetDrop(); });
+        return found == playLayer().enemies().end() ? nullptr : *found;
+    }
+};
+
+TEST_F(Mine, RatsLeftAloneCarryOffEveryOreWithItsDrop) {
+    const auto oresLeft = [] {
+        return std::ranges::count_if(playLayer().enemies(), [](auto& each) { return each->type() == EnemyType::Ore; });
+    };
+    ASSERT_TRUE(host.waitUntil([] { return bool(thief()); }, 120));
+    EXPECT_FALSE(global().run.drops.empty());
+    ASSERT_TRUE(host.waitUntil([&] { return oresLeft() == 0 && !thief(); }, 120));
+    EXPECT_TRUE(global().run.drops.empty());
+    EXPECT_EQ(global().run.boxesGained, 0);
+}
+
+TEST_F(Mine, AThiefThatIsStoppedGivesTheDropBack) {
+    ASSERT_TRUE(host.waitUntil([] { return bool(thief()); }, 120));
+    const auto rat = thief();
+    rat->hitSetState(HitType::Blast, kMaxAmount);
+    ASSERT_TRUE(host.waitUntil([&] { return rat->getDead(); }));
+    EXPECT_EQ(global().run.boxesGained, 1);
+    EXPECT_FALSE(global().run.drops.empty());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#include "actors/props/box.h"
+
+#include "actors/empty_room.h"
+#include "battle/effects/pickup.h"
+
+namespace velmora {
+namespace {
+
+class Boxes : public EmptyRoom {
+protected:
+    /// Returns once the chest has faded away.
+    void open(const Ref<Box>& box) {
+        place(box, {300, 0})->openBoxLogic();
+        EXPECT_TRUE(box->getOpen());
+        ASSERT_TRUE(host.waitUntil([&] { return !box->parent(); }, 2));
+    }
+};
+
+TEST_F(Boxes, GoodsAreBankedAtTheRollAndOnlyShownAtTheOpening) {
+    const auto box = Box::createBox(3);
+    while (!box->initBoxDrop(global().run.dungeons->getDropID(3))) continue;
+    EXPECT_EQ(global().run.drops.size(), 1);
+    open(box);
+    EXPECT_EQ(global().run.drops.size(), 1);
+    EXPECT_EQ(global().run.boxesGained, 1);
+    EXPECT_EQ(countOnMap<Pickup>(), 1);
+}
+
+TEST_F(Boxes, AMissingDropTableLeavesTheChestEmpty) {
+    const auto box = Box::createBox(0);
+    EXPECT_FALSE(box->initBoxDrop(-5));
+    open(box);
+    EXPECT_TRUE(global().run.drops.empty());
+    EXPECT_EQ(countOnMap<Pickup>(), 0);
+}
+
+}  // namespace
+}  // namespace velmora
