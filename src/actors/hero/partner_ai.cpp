@@ -52,6 +52,8 @@ void PartnerAi::initPartnerAi() {
 void PartnerAi::update(float dt) {
     if (!enabled_ || !global().hud || !global().hud->controlsEnabled()) return;
     timer_ += dt;
+    // A step taken in mid-warp would start a fall on top of the descent, and end under the floor.
+    if (warping_) return;
     switch (state_) {
         case State::Standby:
             if (timer_ > kStandbySeconds) setAiState(State::Follow);
@@ -111,7 +113,7 @@ void PartnerAi::pFollow() {
 }
 
 void PartnerAi::pFight(float dt) {
-    if (timer_ < kRestSeconds || warping_) return;
+    if (timer_ < kRestSeconds) return;
     if (!isCheckEnemy(kRangesByHero[indexOf(hero_.heroId())].fightBox)) return setAiState(State::Follow);
 
     const float gapX = target_.gap.x;
@@ -162,7 +164,6 @@ void PartnerAi::pDie() {
 }
 
 void PartnerAi::pCall() {
-    if (warping_) return;
     setWarping(true);
     setAiState(State::Standby);
 

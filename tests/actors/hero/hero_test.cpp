@@ -192,6 +192,14 @@ TEST_F(HeroRoom, TheCrimsonLotusCannotBeRecastWhileItBurns) {
     }
 }
 
+TEST_F(HeroRoom, TheViewFindsAHeroWhoHasLeftItBackwards) {
+    enterAlone(HeroId::Mage);
+    player.wait(1);
+    hero().setX(100);
+    player.wait(2);
+    EXPECT_GT(playLayer().camera().toScreen(hero().position()).x, 30);
+}
+
 TEST_F(HeroRoom, NeitherALandingNorAnEmptyBoltNorATeleportUndoesTheMagesDeath) {
     enterAlone(HeroId::Mage);
     const std::array<std::function<void()>, 3> preludes{

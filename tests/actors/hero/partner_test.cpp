@@ -33,6 +33,15 @@ TEST_P(Partner, WalksAfterAPlayerWhoIsNearAndWarpsToOneWhoIsFar) {
     EXPECT_EQ(partner().state(), Stand);
 }
 
+TEST_P(Partner, ComesDownOnTheFloorAfterAWarpToAPlayerHighInTheAir) {
+    hero().setPause();
+    hero().setPosition({200, 800});
+    ASSERT_TRUE(player.waitUntil([] { return partner().y() > 700; }));
+    hero().setPosition({500, kGround});
+    EXPECT_FALSE(player.waitUntil([] { return partner().y() < kGround - 1; }, 4));
+    EXPECT_TRUE(catchesUp(3));
+}
+
 TEST_P(Partner, FightsForFreeAndFollowsAgainOnceItsTargetIsGone) {
     const auto snail = spawn(kMiddle + Vec2{200, 0});
     ASSERT_TRUE(player.waitUntil([&] { return isWounded(*snail); }, 20));
