@@ -9,10 +9,12 @@
 #include "battle/hud/game_control_ui_layer.h"
 #include "battle/screens/game_fail.h"
 #include "battle/screens/game_win_layer.h"
+#include "battle/screens/pause_layer.h"
 #include "battle/screens/plot_layer.h"
 #include "battle/screens/teaching_layer.h"
 #include "data/global.h"
 #include "data/goods/owned_goods.h"
+#include "data/ui/purchase_dialog.h"
 #include "data/ui/tutorial_pointer.h"
 #include "engine/core/clock.h"
 #include "town/entry/loading.h"
@@ -79,7 +81,7 @@ void Bot::enterRoom(GameScene& scene) {
 
 void Bot::decide(GameScene& scene) {
     const bool canPlay = global().hud->controlsEnabled() && !scene.isDecided() && !global().hero->isDead();
-    if (answerLesson(scene)) return;
+    if (answerWindow(scene)) return;
     if (!canPlay || scene.playLayer().isGamePaused()) return controls_->liftFingers();
 
     expectProgress(scene);
@@ -93,11 +95,13 @@ void Bot::decide(GameScene& scene) {
     }
 }
 
-bool Bot::answerLesson(GameScene& scene) {
+bool Bot::answerWindow(GameScene& scene) {
     std::optional<Vec2> spot;
     const auto* pointer = global().hud->child<TutorialPointer>(TutorialPointer::kTag);
     if (screen<PlotLayer>() || screen<TeachingLayer>()) {
         spot = windowSize().center();
+    } else if (Node* offer = tactics_.buysPotions ? global().hud->child(PurchaseDialog::kTag) : nullptr) {
+        spot = Player::middleOf(offer->get("Button_3"));
     } else if (pointer && pointer->target() && global().hud->controlsEnabled() && !scene.isDecided()) {
         spot = Player::middleOf(*pointer->target());
     }
@@ -144,6 +148,20 @@ void Bot::travelTo(Vec2 point) {
     errand_ = point;
     playUntil("the hero to arrive", [this] { return !errand_ || isDecided(); });
     errand_.reset();
+}
+
+void Bot::switchControls() {
+    const bool before = global().getKeyState();
+    playUntil("the HUD to take touches", [] {
+        const bool isFree = global().hud && global().hud->controlsEnabled() && !global().hud->lessons().awaitedButton();
+        return isFree && !director().isFading() && !playLayer().isGamePaused();
+    });
+    player_.tap(global().hud->get("Button_0"));
+    for (const std::string_view button : {"Button_3", "Button_2"}) {
+        player_.wait(2 * kReadingSeconds);
+        if (PauseLayer* window = screen<PauseLayer>()) player_.tap(window->get(button));
+    }
+    player_.expect(global().getKeyState() != before, "the controls have not been switched");
 }
 
 bool Bot::clearRoom() {

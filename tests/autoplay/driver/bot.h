@@ -19,6 +19,8 @@ struct Tactics {
     bool strikes = true;
     /// The HUD drinks them by itself at half HP or MP, whatever this says.
     bool potions = true;
+    /// For diamonds, when a kind has run out.
+    bool buysPotions = false;
     bool transformation = true;
     bool opensBoxes = true;
     /// How often in a run it gets up again, for free or for diamonds, before it gives up.
@@ -61,6 +63,8 @@ public:
 
     /// Walks and climbs to a map point, without fighting.
     void travelTo(Vec2 point);
+    /// From buttons to the pad or back, in the pause window.
+    void switchControls();
     void liftFingers();
 
     const RunReport& report() const { return report_; }
@@ -68,7 +72,7 @@ public:
 private:
     void enterRoom(GameScene& scene);
     void decide(GameScene& scene);
-    bool answerLesson(GameScene& scene);
+    bool answerWindow(GameScene& scene);
     void keepBooks(GameScene& scene);
     void expectProgress(GameScene& scene);
     bool revive();

@@ -5,6 +5,7 @@
 #include "battle/screens/plot_layer.h"
 #include "data/progress/tutorial.h"
 #include "data/ui/tutorial_pointer.h"
+#include "engine/ui/scroll_view.h"
 #include "town/entry/loading.h"
 #include "town/entry/world_map_challenge_scene.h"
 
@@ -19,16 +20,16 @@ void followPointer(Player& player, const Node& target) {
     constexpr Vec2 kPageSwipe{-200, 0};
     const Vec2 spot = Player::middleOf(target);
     if (!Rect::of(windowSize()).contains(spot)) return;
-    tutorialAt(TutorialStep::TurnSkillPage) ? player.drag(spot, spot + kPageSwipe) : player.tap(spot);
+    dynamic_cast<const PageView*>(&target) ? player.drag(spot, spot + kPageSwipe) : player.tap(spot);
 }
 
 }  // namespace
 
-bool followCue(Player& player, Tactics tactics) {
+bool followCue(Player& player, const PlayBattle& playBattle) {
     player.until("the next scene", [] { return !director().isFading(); });
     const auto* pointer = Player::shown<TutorialPointer>();
     if (Player::currentScene<GameScene>() || Player::currentScene<Loading>()) {
-        Bot(player, tactics).playRun();
+        playBattle ? playBattle() : void(Bot(player).playRun());
     } else if (Player::shown<PlotLayer>() || player.findShown("NewHero")) {
         player.tap(windowSize().center());
     } else if (pointer && pointer->target()) {
@@ -44,11 +45,11 @@ bool followCue(Player& player, Tactics tactics) {
     return true;
 }
 
-void followGuide(Player& player, Tactics tactics) {
+void followGuide(Player& player, const PlayBattle& playBattle) {
     TutorialStep step = tutorialStep();
     int cues = 0;
     for (float lastCue = Player::seconds(); Player::seconds() < lastCue + kQuietSeconds; player.wait(kGlanceSeconds)) {
-        if (!followCue(player, tactics)) continue;
+        if (!followCue(player, playBattle)) continue;
         lastCue = Player::seconds();
         cues = std::exchange(step, tutorialStep()) == tutorialStep() ? cues + 1 : 0;
         player.expect(cues < kMostCuesAtOneStep, "stalled: following the tutorial leads nowhere");

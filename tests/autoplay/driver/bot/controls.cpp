@@ -16,12 +16,14 @@ class ButtonControls : public Controls {
 public:
     explicit ButtonControls(Player& player) : Controls(player) {}
 
-    void walk(const Hero&, Facing toward) override {
+    void walk(const Hero& hero, Facing toward) override {
+        pressAfreshIfIgnored(hero);
         holdAttack(false);
         holdDirection(toward);
     }
 
     void attack(const Hero& hero, Facing toward) override {
+        pressAfreshIfIgnored(hero);
         if (direction_ || hero.facing() != toward) holdDirection(toward);
         holdAttack(true);
     }
@@ -46,8 +48,18 @@ public:
 
 private:
     static constexpr int kDoubleTapMillis = 650;
+    static constexpr int kPatience = 3;
 
     static Node* directionButton(Facing toward) { return hudButton(toward == Facing::Left ? "Button_8" : "Button_9"); }
+
+    // A skill makes the HUD forget which buttons are held.
+    void pressAfreshIfIgnored(const Hero& hero) {
+        const bool isIgnored = hero.state() == HeroState::Stand && !hero.isPaused() && (direction_ || attacking_);
+        idleWishes_ = isIgnored ? idleWishes_ + 1 : 0;
+        if (idleWishes_ <= kPatience) return;
+        idleWishes_ = 0;
+        liftFingers();
+    }
 
     void holdDirection(Facing toward) {
         if (direction_ == toward) return;
@@ -78,6 +90,7 @@ private:
     std::optional<Facing> lastReleased_;
     decltype(getCurrentTime()) releaseTime_ = 0;
     bool attacking_ = false;
+    int idleWishes_ = 0;
 };
 
 /// One finger, which is either on the pad or tapping and swiping beside it.

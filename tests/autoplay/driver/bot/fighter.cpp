@@ -40,6 +40,7 @@ constexpr float kSecondsBetweenStrikes = 4;
 constexpr int kStrikeMp = 15;
 constexpr int kDrinkBelowPercent = 55;
 constexpr int kSpareTransformations = 3;
+constexpr int kPotionPackPrice = 120;
 
 float gapBetween(float x, const Rect& body) {
     return std::max({body.x - x, x - body.right(), 0.0f});
@@ -171,6 +172,9 @@ bool Fighter::drinkPotion() {
         button = hudButton("Button_3");
     } else if (tactics_.potions && isHurt && redPotions > 1 && global().battleType != BattleType::Tutorial) {
         button = hudButton("Button_1");
+    } else if (tactics_.buysPotions && gameData().getCurrentDiamond() >= kPotionPackPrice) {
+        if (ownedGoods().itemCount(kMpPotionId) == 0) button = hudButton("Button_2");
+        if (redPotions == 0) button = hudButton("Button_1");
     }
     if (!button) return false;
     controls_.tap(*button);
