@@ -3,6 +3,7 @@
 #include <map>
 
 #include "autoplay/driver/inventory_routines.h"
+#include "autoplay/driver/lottery_routines.h"
 #include "autoplay/driver/shortcuts.h"
 #include "autoplay/driver/town_routines.h"
 #include "autoplay/scenario.h"
@@ -278,20 +279,44 @@ void blendThreeLevels(Player& player) {
                  [&] { blendAll(player); });
 }
 
+/// The prizes are left to chance, so only their number is expected beside the price.
+void expectDraw(Player& player, DrawKind kind, const std::function<void()>& play) {
+    const DrawTerms terms = termsOf(kind);
+    Ledger unpaid = takeStock();
+    unpaid[terms.currency == Currency::Gold ? kGold : kDiamonds] -= terms.price;
+    play();
+    int kindsWon = 0;
+    for (const auto& [id, count] : takeStock()) {
+        const bool isCurrency = id == kGold || id == kDiamonds;
+        player.expect(isCurrency ? count == unpaid[id] : count >= unpaid[id], "a draw left {} of {}", count, id);
+        kindsWon += count > unpaid[id];
+    }
+    player.expect(kindsWon >= 1 && kindsWon <= terms.draws, "{} draws won {} kinds of goods", terms.draws, kindsWon);
+}
+
+void drawPrizes(Player& player) {
+    openLottery(player);
+    for (const DrawKind kind : {DrawKind::Single, DrawKind::TenForDiamonds, DrawKind::TenForGold}) {
+        expectDraw(player, kind, [&] { drawLottery(player, kind); });
+    }
+    // The launch ends before the chest has opened.
+    expectDraw(player, DrawKind::TenForGold, [&] { player.tap("Lottery/button_2"); });
+}
+
 void growBothHeroes(Player& player) {
     const int power = global().property(HeroId::Mage).getCapacity();
     growHeroes(player, {.gold = 1000, .diamonds = 1000});
     player.expect(global().property(HeroId::Mage).getCapacity() > power, "the partner has not grown");
 }
 
-constexpr std::array kChapters{equip,      wearTheBest,    strengthenToTheTop, raiseStar,
-                               raiseSkill, sellFromTheBag, blendThreeLevels,   growBothHeroes};
+constexpr std::array kChapters{equip,          wearTheBest,      strengthenToTheTop, raiseStar,     raiseSkill,
+                               sellFromTheBag, blendThreeLevels, drawPrizes,         growBothHeroes};
 
 /// Each chapter is a launch of its own, which must find all as the one before left it.
 void playChapters(Playthrough& play, PixelSize size) {
     play.eraseSave();
     play.session(size, [&](Player&) {
-        prepareSave({.level = 40, .gold = 300'000, .diamonds = 5000, .worldCleared = true});
+        prepareSave({.level = 40, .gold = 460'000, .diamonds = 7080, .worldCleared = true});
         for (const GoodsAmount& goods : kStartingGoods) ownedGoods().grant(goods);
         play.notes().set("state", describeState());
     });
