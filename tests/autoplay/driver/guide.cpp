@@ -23,6 +23,15 @@ void followPointer(Player& player, const Node& target) {
     dynamic_cast<const PageView*>(&target) ? player.drag(spot, spot + kPageSwipe) : player.tap(spot);
 }
 
+/// The tutorial leads into these windows, and leaves it to the player to close them.
+std::optional<std::string_view> wayOut(const Player& player) {
+    for (const std::string_view path :
+         {"Strengthen/Button_0", "Missions/button_0", "HeroPanel/Button_0", "Arena/BackBar/Button_0"}) {
+        if (player.findShown(path)) return path;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool followCue(Player& player, const PlayBattle& playBattle) {
@@ -49,7 +58,11 @@ void followGuide(Player& player, const PlayBattle& playBattle) {
     TutorialStep step = tutorialStep();
     int cues = 0;
     for (float lastCue = Player::seconds(); Player::seconds() < lastCue + kQuietSeconds; player.wait(kGlanceSeconds)) {
-        if (!followCue(player, playBattle)) continue;
+        if (!followCue(player, playBattle)) {
+            const auto close = wayOut(player);
+            if (!close || Player::seconds() < lastCue + kQuietSeconds / 2) continue;
+            pressButton(player, *close);
+        }
         lastCue = Player::seconds();
         cues = std::exchange(step, tutorialStep()) == tutorialStep() ? cues + 1 : 0;
         player.expect(cues < kMostCuesAtOneStep, "stalled: following the tutorial leads nowhere");

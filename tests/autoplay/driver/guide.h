@@ -12,7 +12,8 @@ using PlayBattle = std::function<void()>;
 /// Does the one thing that the game asks for now: turns a story's page, follows the hand, or plays the battle that it
 /// has led into. Says whether there was one.
 bool followCue(Player& player, const PlayBattle& playBattle = {});
-/// Follows cues until the game has left the player alone for a few seconds, in the town or on the world map.
+/// Follows cues until the game has left the player alone for a few seconds, in the town or on the world map, and closes
+/// the windows that they have led into.
 void followGuide(Player& player, const PlayBattle& playBattle = {});
 
 }  // namespace velmora
