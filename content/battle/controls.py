@@ -81,8 +81,8 @@ def medallion(place, *faces, size=MEDALLION, **members):
 
 
 def level_badge(level="", **members):
-    words = label(level, MIDDLE, 15, "gold", box=(34, 22), **members)
-    return plate("pill", (0, -34), (44, 24), words)
+    words = label(level, MIDDLE, 17, "gold", **members)
+    return plate("pill", (0, -34), (48, 26), words)
 
 
 def gauge(place, size, colour, percent=100, gauge_name=None, **members):

@@ -9,7 +9,7 @@ from content.kit.palette import GOLD, ICE, ORANGE, THUNDER, WHITE
 from content.kit.shapes import leaf, polar, rounded, twinkle
 from content.kit.widgets import button, glyph, image, label, plate, root
 
-PORTRAIT_SIZE = (290, 270)
+PORTRAIT_SIZE = (380, 270)
 
 
 def draw_star_spirit():
@@ -31,19 +31,19 @@ def draw_star_spirit():
 
 
 def _spirit():
-    with at(-14, 0, -8, 1.7):
+    with at(-59, 0, -8, 1.7):
         draw_star_spirit()
 
 
 def _hero(hero):
-    with at(-24, 168, scale=2.5):
+    with at(-69, 168, scale=2.5):
         figure(hero)
 
 
 def bake(pack):
     speakers = (partial(_hero, 0), partial(_hero, 1), _spirit)
     portraits = [
-        image(pack.image(f"story_{n}.png", draw, PORTRAIT_SIZE, centred=True), (160, 250), name=f"image_{n}", tag=tag)
+        image(pack.image(f"story_{n}.png", draw, PORTRAIT_SIZE, centred=True), (205, 250), name=f"image_{n}", tag=tag)
         for n, (draw, tag) in enumerate(zip(speakers, (29, 27, 25)))
     ]
     box = plate(
@@ -53,6 +53,6 @@ def bake(pack):
         label("", (-340, -4), 22, align="left", box=(660, 78), name="label_1", tag=30),
         glyph("down", (342, -36), 20, color="#ffb340"),
     )
-    name = plate("ribbon", (380, 146), (230, 52), label("", (0, 4), 21, "white", box=(136, 30), name="label_0", tag=31))
+    name = plate("ribbon", (400, 146), (230, 52), label("", (0, 4), 21, "white", box=(136, 30), name="label_0", tag=31))
     skip = button("跳过", (712, 166), size=(100, 42), colour="blue", name="Button_0", tag=24)
     pack.json("u101_1.json", root(portraits, box, name, skip))

@@ -9,11 +9,12 @@ from content.effects.banners import draw_rays
 from content.effects.lettering import GOLDEN, display
 from content.kit import effects as fx
 from content.kit import glyphs, palette, skins
-from content.kit.canvas import at, fill, flat, glow, piece
+from content.kit.canvas import at, fill, flat, glow, layer, piece, text
 from content.kit.palette import GOLD, WHITE
 from content.kit.rig import Rig
 from content.kit.shapes import box, leaf, oval, polar
 from content.kit.widgets import MIDDLE, bar, button, glyph, group, image, label, node, panel, plate, root
+from content.props.chests import CHESTS, draw_base, draw_lid
 
 WINDOW, WINDOW_SIZE = (400, 186), (720, 364)
 HERO_ROWS = ((-168, 118), (168, 118))
@@ -60,8 +61,9 @@ def _strip():
 def _chests():
     size = (520 / CHESTS_SCALE, 50)
     floor = [image("victory_dais.png", (x, -27)) for x in (-520 / 3, 0, 520 / 3)]
+    silhouettes = [image("victory_silhouette.png", (x, 11)) for x in (-520 / 3, 0, 520 / 3)]
     chests = panel((-260, -27 - (size[1] + 45) * CHESTS_SCALE), size, scale=CHESTS_SCALE, name="boxlayer")
-    return plate("night", (-62, -76), (540, 164), floor, chests)
+    return plate("night", (-62, -76), (540, 164), floor, group(MIDDLE, silhouettes, name="silhouettes"), chests)
 
 
 def _screen():
@@ -94,6 +96,13 @@ def _dais():
     glow(0, -44, 78, "#9a7bff", 0.55)
     piece(oval(0, 5, 66, 10), "#5a48a8", 0, width=1.2)
     piece(oval(0, 0, 66, 10), "#8f7be0", 0, width=1.2)
+
+
+def _silhouette():
+    with at(0, 38, scale=0.68), layer(0.85, "#241a4d"):
+        draw_base(CHESTS["box3_w"])
+        draw_lid(CHESTS["box3_w"])
+    text(0, 16, "?", 34, "#b9a8ff", None)
 
 
 def _spirit():
@@ -186,6 +195,7 @@ def _bake_level_up(pack):
 
 def bake(pack):
     pack.image("victory_dais.png", _dais, (160, 250), 1.5, centred=True)
+    pack.image("victory_silhouette.png", _silhouette, (96, 80), centred=True)
     pack.image("victory_spirit.png", _spirit, (116, 110), centred=True)
     pack.json("u27_1.json", _screen())
     pack.json("u27_2.json", _price_tag())

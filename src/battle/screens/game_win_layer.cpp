@@ -124,7 +124,10 @@ void GameWinLayer::initGainGoods() {
     }
     prizes_.scrollToEnd(1);
     get<ScrollView>("scrollView_0").scrollToEnd(1);
-    after("chests", kChestsDelay, [this] { chests_.start(); });
+    after("chests", kChestsDelay, [this] {
+        get("silhouettes").run(act::fadeOut(0.3f));
+        chests_.start();
+    });
 }
 
 void GameWinLayer::announce(const Drop& prize) {

@@ -1,0 +1,177 @@
+#include "actors/props/exit.h"
+#include "battle/battle_fixture.h"
+#include "battle/hud/battle_clock.h"
+#include "battle/hud/pad_input.h"
+#include "data/ui/purchase_dialog.h"
+#include "data/ui/tutorial_pointer.h"
+
+namespace velmora {
+namespace {
+
+using Hud = BattleTest;
+
+TEST(Swipes, GoByTheWholeDragAndNeedAFastLastMotion) {
+    const struct {
+        Vec2 drag, motion;
+        std::optional<Swipe> strike;
+    } cases[] = {
+        {{100, 99}, {30, 0}, Swipe::Right}, {{100, 100}, {40, 40}, {}},          {{300, 0}, {29, 0}, {}},
+        {{-50, 10}, {-30, 0}, Swipe::Left}, {{-200, 0}, {40, 0}, {}},            {{10, 60}, {0, 25}, Swipe::Up},
+        {{10, 60}, {90, 24}, {}},           {{-10, -60}, {0, -25}, Swipe::Down},
+    };
+    for (const auto& c : cases) EXPECT_EQ(swipeOf(c.drag, c.motion), c.strike) << c.drag.x << ", " << c.drag.y;
+}
+
+TEST_F(Hud, ThePadFollowsTheFirstFingerOnly) {
+    prepareSave({.level = 30, .buttons = false});
+    fight();
+    player.press({220, 200});
+    player.tap(Vec2{40, 200}, 1);
+    EXPECT_EQ(hero().state(), HeroState::Move);
+    EXPECT_EQ(hero().facing(), Facing::Right);
+
+    // Within the knob's band the motion decides, and not the side.
+    player.move({190, 200});
+    player.step();
+    EXPECT_EQ(hero().facing(), Facing::Left);
+    player.move({500, 200});
+    player.release();
+    player.step(2);
+    EXPECT_EQ(hero().state(), HeroState::Stand);
+}
+
+TEST_F(Hud, TwoQuickTapsOnOneMoveButtonDash) {
+    prepareSave(kVeteran);
+    fight();
+    player.tap("Button_8");
+    player.tap("Button_9");
+    EXPECT_NE(hero().state(), HeroState::Strike1);
+    player.wait(0.62f);
+    player.tap("Button_9");
+    EXPECT_NE(hero().state(), HeroState::Strike1);
+    player.tap("Button_9");
+    EXPECT_EQ(hero().state(), HeroState::Strike1);
+}
+
+TEST_F(Hud, AReleaseThroughAClosedGateStillLetsGo) {
+    prepareSave(kVeteran);
+    fight();
+    player.press(Player::middleOf(player.await("Button_9")));
+    player.step(5);
+    ASSERT_EQ(hero().state(), HeroState::Move);
+    global().hud->setControlsEnabled(false);
+    player.release();
+    player.step(5);
+    EXPECT_EQ(hero().state(), HeroState::Stand);
+}
+
+TEST_F(Hud, ASkillLessonGatesTheButtonsInEveryRoomUntilItIsTaken) {
+    prepareSave({.level = 4});
+    setSkillTutorialStep(3);
+    for (int room = 0; room < 2; ++room) {
+        fight({.room = room});
+        EXPECT_EQ(Player::shown<TutorialPointer>()->target()->name(), "Button_5");
+        press("Button_0");
+        EXPECT_FALSE(playLayer().isGamePaused());
+        EXPECT_EQ(savedSkillTutorialStep(), 3);
+    }
+    press("Button_5");
+    EXPECT_EQ(savedSkillTutorialStep(), 5);
+    EXPECT_FALSE(Player::shown<TutorialPointer>());
+    EXPECT_LT(hero().property().getCurrentMp(), hero().property().getMaxMp());
+    EXPECT_FALSE(shows("Button_4"));
+}
+
+TEST_F(Hud, NoSkillLessonGatesAHeroWhoLacksTheSkill) {
+    prepareSave({.level = 2, .hero = HeroId::Mage});
+    saveData().heroes[indexOf(HeroId::Mage)].level = 1;
+    setSkillTutorialStep(2);
+    fight();
+    press("Button_0");
+    EXPECT_TRUE(playLayer().isGamePaused());
+}
+
+TEST_F(Hud, PotionsAreDrunkBelowHalfAndNeverWasted) {
+    prepareSave(kVeteran);
+    fight();
+    playLayer().pauseGame();
+    Property& warrior = hero().property();
+    press("Button_1");
+    warrior.subHp(warrior.getMaxHp() - warrior.getMaxHp() / 2);
+    player.step();
+    EXPECT_EQ(textOf("atlasLabel_0"), "20");
+    warrior.subHp(1);
+    player.step();
+    EXPECT_EQ(textOf("atlasLabel_0"), "19");
+    EXPECT_EQ(warrior.getCurrentHp(), warrior.getMaxHp() / 2 * 2 - 1);
+}
+
+TEST_F(Hud, ThePotionDialogIsModalAndSellsWhatItOpenedFor) {
+    prepareSave({.level = 30, .potions = 0, .diamonds = 119});
+    fight();
+    const Vec2 otherPotion = Player::middleOf(player.await("Button_2"));
+    press("Button_1");
+    player.tap(otherPotion);
+    Node& buy = Player::shown<PurchaseDialog>()->get("Button_3");
+    player.tap(buy);
+    EXPECT_TRUE(playLayer().isGamePaused());
+
+    gameData().addDiamond(1);
+    player.wait(0.3f);
+    player.tap(buy);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(textOf("atlasLabel_0") + " " + textOf("atlasLabel_1"), "50 0");
+    EXPECT_FALSE(Player::shown<PurchaseDialog>() || playLayer().isGamePaused());
+}
+
+TEST_F(Hud, ABoughtTransformationIsUsedAtOnceOrElseKept) {
+    prepareSave(kVeteran);
+    ownedGoods().removeGoods(GoodsType::Item, kTransformPotionId, 5);
+    fight();
+    for (const int kept : {0, 1}) {
+        press("Button_3");
+        player.tap(Player::shown<PurchaseDialog>()->get("Button_3"));
+        EXPECT_TRUE(hero().isTransformed() && global().partner->isTransformed());
+        EXPECT_EQ(ownedGoods().itemCount(kTransformPotionId), kept);
+    }
+    EXPECT_EQ(diamonds(), 0);
+}
+
+TEST_F(Hud, TwoFingersOnTheExitLeadOneRoomOn) {
+    prepareSave(kVeteran);
+    fight();
+    global().run.goldGained = 70;
+    const Vec2 spot = windowSize().center();
+    global().hud->passages().show(ExitType::Room, Exit::kNoNumber, spot);
+    player.press(spot, 0);
+    player.press(spot, 1);
+    player.step();
+    awaitFight(player);
+    EXPECT_EQ(global().run.roomIndex, 1);
+    EXPECT_EQ(textOf("atlasLabel_3"), "70");
+}
+
+TEST_F(Hud, TheChallengeClockStopsUnderAWindowAndAtAnHour) {
+    prepareSave(kVeteran);
+    fight({.type = BattleType::BossRush});
+    global().challengeSeconds = 3598;
+    playLayer().pauseGame();
+    player.wait(3);
+    EXPECT_EQ(global().challengeSeconds, 3598);
+    playLayer().resumeGame();
+    player.wait(4);
+    EXPECT_EQ(textOf("Label_34"), "60:00");
+}
+
+TEST_F(Hud, TheArenaClockEndsAWaveThatRunsOut) {
+    prepareSave(kVeteran);
+    global().survival.countdown = 60;
+    fight({.type = BattleType::Survival});
+    global().survival = {.countdown = 0, .liveTime = 3724};
+    player.wait(1);
+    EXPECT_EQ(global().survival.wave, 1);
+    EXPECT_EQ(textOf("Label_34"), "01:02:05");
+}
+
+}  // namespace
+}  // namespace velmora
