@@ -13,7 +13,7 @@ from content.kit import effects as fx
 from content.kit.canvas import at, flat
 from content.kit.palette import GOLD, ICE, INK
 from content.kit.shapes import oval
-from content.kit.widgets import MIDDLE, SCREEN, glyph, group, image, label, panel, plate, root
+from content.kit.widgets import MIDDLE, SCREEN, glyph, group, image, label, node, panel, plate, root
 from content.windows.pointer import hand
 
 ORIGIN = (0, 0)
@@ -128,7 +128,7 @@ def _with_keys():
 
 def _passages(place):
     arrows = [
-        {"type": "armature", "armature": "movebutton", "movement": movement, "position": (x, 62), "scale": 0.9}
+        node("armature", (x, 62), armature="movebutton", movement=movement, scale=0.9)
         for x, movement in ((-56, "exit_standby"), (56, "ladderd_standby"))
     ]
     return group(place, arrows, _note((0, -84), "出口和梯子", "清除怪物后，出口就会出现\n走到跟前，点击头顶的箭头", 250))

@@ -43,7 +43,7 @@ TEST_F(Screens, AStoryTurnsALineATapAndCanBeSkipped) {
 }
 
 TEST_F(Screens, AMissingStoryStillRunsItsFollowUp) {
-    writeAsset("plot.json", R"({"2": []})");
+    replaceAsset("plot.json", R"({"2": []})");
     prepareSave(kVeteran);
     fight({.type = BattleType::Tutorial, .stage = {kTutorialArea, 1}});
     EXPECT_FALSE(Player::shown<PlotLayer>());

@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/screens/game_win_layer.h"
+#include "data/catalogue/catalogue.h"
 #include "data/progress/world_progress.h"
 #include "support/folders.h"
 
@@ -22,7 +23,7 @@ protected:
 
 TEST_F(Victory, TheBossRushIsRatedByItsClock) {
     global().battleType = BattleType::BossRush;
-    for (const auto [seconds, stars] : {std::pair{90, 3}, {91, 2}, {120, 2}, {121, 1}}) {
+    for (const auto& [seconds, stars] : {std::pair{90, 3}, {91, 2}, {120, 2}, {121, 1}}) {
         global().challengeSeconds = seconds;
         EXPECT_EQ(starsForClear(3), stars) << seconds;
     }
@@ -31,10 +32,12 @@ TEST_F(Victory, TheBossRushIsRatedByItsClock) {
 TEST_F(Victory, TheWeaponsBonusComesBeforeTheItems) {
     prepareSave(kVeteran);
     startRun(BattleType::Dungeon);
-    for (auto& piece : saveData().equipment) {
-        piece->effectId = static_cast<int>(EquipEffect::ClearGold);
-        piece->effectValue = 30;
-    }
+    const auto isRolledSword = [](const EquipBase& e) { return e.type == EquipType::WarriorWeapon && e.effect == EquipEffect::Rolled; };
+    Equip* sword = ownedGoods().addEquip(std::ranges::find_if(catalogue<EquipBase>().records(), isRolledSword)->id);
+    saveData().equipment.back()->effectId = static_cast<int>(EquipEffect::ClearGold);
+    saveData().equipment.back()->effectValue = 30;
+    global().playedProperty().updateEquip(EquipSlot::Weapon, sword);
+
     const RunBase& record = global().run.dungeons->record();
     global().run.goldGained = 1001 - record.rewardGold;
     global().goldFactor = 1.5f;
@@ -62,7 +65,7 @@ TEST_F(Victory, ExperienceRunsThroughSeveralLevelsAndStopsAtTheLast) {
 }
 
 TEST_F(Victory, AChestThatCannotYieldIsNotChargedAndOneOfGoldPaysIt) {
-    writeAsset("drop.json", R"([{"id": 18, "drop": "{2,1001,0}"}, {"id": 19, "drop": "{4,300,500}"}])");
+    replaceAsset("drop.json", R"([{"id": 18, "drop": "{2,1001,0}"}, {"id": 19, "drop": "{4,300,500}"}])");
     prepareSave({.gold = 0, .diamonds = 60});
     startRun(BattleType::Mining, {kMiningArea, 1});
     EXPECT_FALSE(openChest(ChestKind::Gold, 1, 1));

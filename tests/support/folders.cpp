@@ -58,4 +58,13 @@ void writeAsset(std::string_view name, std::string_view bytes) {
     writeScratchFile(kScratchPack + std::string(name), bytes);
 }
 
+void replaceAsset(std::string_view name, std::string_view bytes) {
+    const fs::path realPack = fs::absolute(assetFolder());
+    writeAsset(name, bytes);
+    for (const auto& entry : fs::directory_iterator(realPack)) {
+        const fs::path link = assetFolder() / entry.path().filename();
+        if (!fs::exists(link)) fs::create_symlink(entry, link);
+    }
+}
+
 }  // namespace velmora

@@ -18,5 +18,7 @@ std::string writeScratchFile(std::string_view name, std::string_view bytes);
 void useScratchAssets();
 /// Adds a file to the scratch pack, switching to that pack if need be.
 void writeAsset(std::string_view name, std::string_view bytes);
+/// Switches to a scratch pack that is the real one but for this file.
+void replaceAsset(std::string_view name, std::string_view bytes);
 
 }  // namespace velmora

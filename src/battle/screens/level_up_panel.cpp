@@ -16,15 +16,14 @@ constexpr std::array kSkillLevels{2, 4, 5, 6, 8, 10, 15, 20, 30};
 constexpr int kTaughtSkillCount = 3;
 
 /// Clear of the panel's figures.
-constexpr float kTipDrop = 196;
+constexpr float kTipLift = 184;
 
 /// A place in kSkillLevels. A button's skill counts as new until its lesson has been taken.
 std::optional<int> newSkillAt(int level) {
     for (int skill = std::ssize(kSkillLevels) - 1; skill >= 0; --skill) {
-        const bool untaught = skill < kTaughtSkillCount && savedSkillTutorialStep() <= 2 * (skill + 1);
-        if (untaught ? level >= kSkillLevels[skill] : skill >= kTaughtSkillCount && level == kSkillLevels[skill]) {
-            return skill;
-        }
+        const bool lessonIsAhead = savedSkillTutorialStep() <= 2 * (skill + 1);
+        const int from = kSkillLevels[skill];
+        if (skill < kTaughtSkillCount ? level >= from && lessonIsAhead : level == from) return skill;
     }
     return std::nullopt;
 }
@@ -37,7 +36,7 @@ LevelUpPanel::LevelUpPanel(std::function<void()> onClosed)
     showPage(HeroId::Warrior);
     get("rays").run(act::forever(act::rotateBy(12, 360)));
     if (std::ranges::count(kSkillLevels, global().property(HeroId::Warrior).getCurrentLevel()) > 0) {
-        add(FadeTips::rising("恭喜您！解锁新技能，快去查看吧！"), FadeTips::kZ).setY(-kTipDrop * global().uiScale);
+        add(FadeTips::rising("恭喜您！解锁新技能，快去查看吧！"), FadeTips::kZ).setY(kTipLift * global().uiScale);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "battle/hud/game_control_ui_layer.h"
 #include "data/global.h"
+#include "battle/hud/game_control_ui_layer.h"
 #include "engine/scene/director.h"
 #include "engine/ui/widget.h"
 
@@ -41,7 +42,7 @@ constexpr Binding kBindings[] = {
     {{"W", "Up"}, Binding::Passage},
 };
 
-constexpr int kHudLayoutTag = 6000;
+constexpr int kHudLayoutTag = GameControlUILayer::kLayoutTag;
 constexpr std::array kPassageTags{301, 450, 451, 452, 550, 551, 552};  // The exit, then the ladders.
 // The middle first. The others, as fractions of the size, serve when something lies over it.
 constexpr Vec2 kSpots[] = {{0, 0}, {0, -0.35f}, {0, 0.35f}, {-0.35f, 0}, {0.35f, 0}};

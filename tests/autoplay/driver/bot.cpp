@@ -110,6 +110,8 @@ bool Bot::answerWindow(GameScene& scene) {
     controls_->liftFingers();
     controls_->pause(kReadingSeconds);
     controls_->tap(*spot);
+    // A skill lets go of every held button as it begins, a moment after its tap.
+    controls_->pause(kReadingSeconds);
     return true;
 }
 

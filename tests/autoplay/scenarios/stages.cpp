@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kGlanceSeconds = 0.6f;
 
-/// The number of pieces owned, of all kinds but the potions that a battle uses up.
+/// The number of pieces owned, of all four kinds.
 int goodsOwned() {
     int pieces = static_cast<int>(ownedGoods().equipment().size());
     for (const Gem& gem : ownedGoods().gems()) pieces += gem.getNum();
@@ -112,8 +112,11 @@ StageId stageWithHiddenBoss() {
 bool winStage(Player& player, const StageId& stage, int& ladders) {
     enterBattle(player, {.stage = stage});
     Bot bot(player);
-    bot.playUntil("a boss", [] { return global().boss && global().hud->controlsEnabled(); });
-    bot.playUntil("a wounded boss", [] { return global().boss->property().getCurrentHp() < global().boss->property().getMaxHp() * 0.7; });
+    bot.playUntil("a boss", [] { return global().boss && global().gameScene->processState() == ProcessState::Intro; });
+    player.wait(1.5f);
+    player.shot("stage_boss_card");
+    bot.playUntil("a wounded boss", [] { return 
+        global().boss->property().getCurrentHp() < global().boss->property().getMaxHp() / 2; });
     player.shot("stage_boss");
     player.expect(bot.fightRun(), "the stage was lost");
     ladders += bot.report().ladders;
@@ -124,8 +127,8 @@ bool winStage(Player& player, const StageId& stage, int& ladders) {
     const int exp = lifetimeExp(HeroId::Warrior) + record.rewardExp;
     const int goods = goodsOwned() + static_cast<int>(run.drops.size());
     const int stars = watchVictory(player, "stage");
-    player.expect(gameData().getCurrentGold() >= gold, "{} gold, not {}", gameData().getCurrentGold(), gold);
-    player.expect(lifetimeExp(HeroId::Warrior) >= exp, "too little experience");
+    player.expect(gameData().getCurrentGold() == gold, "{} gold, not {}", gameData().getCurrentGold(), gold);
+    player.expect(lifetimeExp(HeroId::Warrior) == exp, "{} experience, not {}", lifetimeExp(HeroId::Warrior), exp);
     player.expect(goodsOwned() == goods + stars, "{} goods, not {} and one for each star", goodsOwned(), goods);
     leaveVictory<WorldMapScene>(player);
     player.expect(world_progress::stars(stage) == stars, "the stars were not recorded");
@@ -142,7 +145,7 @@ Json progress() {
 }
 
 void campaignStage(Playthrough& play) {
-    constexpr int kMostRuns = 25;
+    constexpr int kMostRuns = 60;
     play.session([&](Player& player) {
         loadGame();
         const StageId stage = stageWithHiddenBoss();
