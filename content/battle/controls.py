@@ -87,7 +87,7 @@ def level_badge(level="", **members):
 
 def gauge(place, size, colour, percent=100, gauge_name=None, **members):
     """A bar in a gold frame."""
-    frame = plate("pill", MIDDLE, (size[0] + 9, size[1] + 7))
+    frame = image("hud_frame.png", MIDDLE, size=(size[0] + 6, size[1] + 6), slice=[10, 8, 12, 6])
     return group(place, frame, bar(MIDDLE, size, colour, percent, name=gauge_name), **members)
 
 
@@ -101,6 +101,10 @@ def counter(kind, place, value=0, digits_name=None, **members):
 def _face(draw, size, pressed):
     with layer(tint=pressed and WHITE, share=0.22), at(scale=(0.92 if pressed else 1) / REST):
         draw(size)
+
+
+def _frame():
+    piece(box(1.5, 1.5, 29, 19, 7), skins.gilt(0, 22), 0, width=1.3)
 
 
 def _medallion():
@@ -129,6 +133,7 @@ def bake(pack):
         for suffix in ("", "_pressed"):
             picture = partial(_face, draw, size, pressed=bool(suffix))
             pack.image(f"hud_{name}{suffix}.png", picture, (size / REST,) * 2, 2 * REST, centred=True)
+    pack.image("hud_frame.png", _frame, (32, 22))
     pack.image("hud_medallion.png", _medallion, (MEDALLION,) * 2, centred=True)
     for hero, name in enumerate(HEROES):
         pack.image(f"hud_{name}.png", partial(_portrait, hero), (MEDALLION,) * 2, centred=True)

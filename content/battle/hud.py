@@ -8,10 +8,10 @@ from content.kit.canvas import at, flat, linear
 from content.kit.palette import WHITE
 from content.kit.shapes import box, polygon
 from content.kit.skins import BAR_SIZE
-from content.kit.widgets import MIDDLE, bar, glyph, group, image, label, node, plate, root
+from content.kit.widgets import MIDDLE, glyph, group, image, label, node, plate, root
 
 PORTRAIT = (46, 436)
-HP_BAR, MP_BAR = ((158, 455), (166, 20)), ((144, 432), (138, 15))
+HP_BAR, MP_BAR = ((158, 455), (166, 20)), ((144, 431), (138, 16))
 PAUSE = (766, 446)
 MOVE_LEFT, MOVE_RIGHT, ATTACK = (58, 52), (160, 52), (738, 60)
 BOSS_BAR = (320, 22)
@@ -39,21 +39,19 @@ def _heroes():
     return [
         gauge(*HP_BAR, "red", gauge_name="progressBar_0", name="Image_2"),
         gauge(*MP_BAR, "blue", gauge_name="progressBar_1", name="Image_3"),
-        gauge((157, 402), (76, 11), "green", gauge_name="progressBar_2", name="Image_4"),
+        gauge((159, 402), (76, 13), "green", gauge_name="progressBar_2", name="Image_4"),
         medallion(PORTRAIT, faces, level_badge(name="label_0"), name="Image_0"),
         medallion((104, 402), partners, size=42, name="Image_1"),
     ]
 
 
 def _boss():
-    width, height = BOSS_BAR
     stretch = [(side - 5) / full for side, full in zip(BOSS_BAR, BAR_SIZE)]
     return group(
         (490, 452),
-        plate("pill", MIDDLE, (width + 11, height + 9)),
-        bar(MIDDLE, BOSS_BAR, "purple", name="progressBar_3"),
+        gauge(MIDDLE, BOSS_BAR, "purple", gauge_name="progressBar_3"),
         node("bar", MIDDLE, image="hud_boss_gloss.png", scale=stretch, name="progressBar_4"),
-        image("hud_boss.png", (-width / 2 - 18, 0)),
+        image("hud_boss.png", (-BOSS_BAR[0] / 2 - 14, 0)),
         name="Image_5",
     )
 
@@ -87,10 +85,9 @@ def _hud(places, *more):
 
 def _boss_card():
     """Low on the screen, under the boss that it names."""
-    title = plate("ribbon", (0, 38), (200, 52), label("", (0, 4), 22, "gold", box=(110, 30), name="Label_0"))
-    name = label("", (0, -8), 28, "white", box=(330, 40), name="Label_1")
-    emblems = [image("hud_boss.png", (side * 204, -2), scale=1.15) for side in (-1, 1)]
-    return root(plate("night", (400, 132), (480, 76), title, name, emblems))
+    title = plate("ribbon", (-136, -3), (180, 52), label("", (0, 4), 22, "gold", box=(90, 30), name="Label_0"))
+    name = label("", (78, 0), 26, "white", box=(250, 40), name="Label_1")
+    return root(plate("night", (420, 106), (430, 60), title, name))
 
 
 def _boss_emblem():

@@ -15,8 +15,8 @@ constexpr int kDim = 180;
 constexpr std::array kSkillLevels{2, 4, 5, 6, 8, 10, 15, 20, 30};
 constexpr int kTaughtSkillCount = 3;
 
-/// Clear of the panel's figures.
-constexpr float kTipLift = 184;
+/// Under the panel.
+constexpr float kTipHeight = 28;
 
 /// A place in kSkillLevels. A button's skill counts as new until its lesson has been taken.
 std::optional<int> newSkillAt(int level) {
@@ -36,7 +36,7 @@ LevelUpPanel::LevelUpPanel(std::function<void()> onClosed)
     showPage(HeroId::Warrior);
     get("rays").run(act::forever(act::rotateBy(12, 360)));
     if (std::ranges::count(kSkillLevels, global().property(HeroId::Warrior).getCurrentLevel()) > 0) {
-        add(FadeTips::rising("恭喜您！解锁新技能，快去查看吧！"), FadeTips::kZ).setY(kTipLift * global().uiScale);
+        add(FadeTips::rising("恭喜您！解锁新技能，快去查看吧！"), FadeTips::kZ).setY(kTipHeight - size().center().y);
     }
 }
 
@@ -69,7 +69,7 @@ void LevelUpPanel::showNewSkill(HeroId hero) {
 }
 
 void LevelUpPanel::onTap(Vec2) {
-    page_ == HeroId::Warrior && hasPartner() ? showPage(HeroId::Mage) : close();
+    page_ == HeroId::Warrior&& hasPartner() ? showPage(HeroId::Mage) : close();
 }
 
 void LevelUpPanel::onClose() {
