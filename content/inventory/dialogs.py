@@ -85,6 +85,7 @@ def list_entry(size):
         frame((-110, 1), 60, "subimage_13"),
         label("", (-72, 15), 18, align="left", box=(210, 26), name="sublabel_0"),
         level_marks((-63, -13), 18, "subimage", name="submarks"),
+        label("", (-72, -13), 15, "good", "left", (136, 20), name="summary"),
         plate("pill", (102, -13), (72, 26), label("使用中", MIDDLE, 14, "lime"), name="worn"),
         glyph("lock", (122, -12), 24, name="tooHigh"),
         rest=1,
@@ -116,7 +117,7 @@ def equipment_list():
         plate("inset", (148, -12), (310, 332)),
         entries,
         group(MIDDLE, nothing, name="nothing", visible=False),
-        place=(400, 212),
+        place=(392, 210),
         title_name="title",
     )
     return root(window)

@@ -50,11 +50,11 @@ def stage():
         (0, 52),
         (184, 220),
         image("bag_stage.png", MIDDLE),
-        node("node", (-2, -70), scale=1.1, name="pedestal"),
+        node("node", (-8, -70), scale=1.02, name="pedestal"),
         stars(90, 22, 8),
-        disc("blue", (68, 54), 34),
-        glyph("swap", (68, 54), 21),
-        label("切换", (68, 32), 13, "white"),
+        disc("blue", (68, -42), 34),
+        glyph("swap", (68, -42), 21),
+        label("切换", (68, -63), 13, "white"),
         power((4, -94), "atlasLabel_1"),
         rest=1,
         name="Button_7",
@@ -109,13 +109,13 @@ def cards_view():
         group(
             (0, -12),
             image(f"bag_card{hero}.png", MIDDLE),
-            label(title, (0, -96), 22, "gold"),
+            label(title, (0, 146), 22, "gold"),
             name=f"Image_{hero}",
             visible=not hero,
         )
         for hero, title in enumerate((f"流星剑士 · {WARRIOR['name']}", f"观星法师 · {MAGE['name']}"))
     ]
-    return view("英雄卡片", cards, stars(128, 38, 7), power((4, -146), "atlasLabel_0", 170))
+    return view("英雄卡片", cards, stars(-108, 36, 7), power((4, -150), "atlasLabel_0", 170))
 
 
 def attribute(caption, place):
@@ -126,7 +126,7 @@ def attribute(caption, place):
 def attributes_view():
     height, rows = 470, []
     y = height - 28
-    rows.append(label("", (INNER / 2, y), 16, box=(INNER - 12, 48), name="label_0"))
+    rows.append(label("", (INNER / 2, y), 16, box=(200, 48), name="label_0"))
     y -= 10
     for icon, title, captions in SECTIONS:
         y -= 34
@@ -170,7 +170,7 @@ def skill_row(index):
         plate("pill", (-42, -12), (74, 24), level, name=picture(3)),
         label("已满级", (92, 1), 19, "gold", name=picture(4), visible=False),
         label("", (92, 1), 17, "bad", name=f"sublabel_{3 * index + 1}", visible=False),
-        button("", (92, 0), label("升级", (0, 12), 17, "white"), cost, **raising),
+        button("", (92, 0), label("升级", (0, 13), 16, "white"), plate("trough", (0, -7), (86, 20)), cost, **raising),
         rest=1,
         name=f"subButton_{6 * page + row}",
         tag=tag,

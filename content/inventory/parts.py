@@ -56,7 +56,7 @@ def attribute_lines(top, width):
         label("", (columns[i % 2], 48 - 25 * (i // 2)), 16, "body", "left", room, name=f"label_{4 + i}")
         for i in range(6)
     ]
-    remark = label("", (0, -43), 15, "good", box=(width - 24, 40), name="label_10")
+    remark = label("", (0, -43), 15, "good", box=(width - 16, 22), name="label_10")
     return plate("inset", (0, top - 68), (width, 136), lines, divider((0, -19), width - 24), remark)
 
 

@@ -45,7 +45,7 @@ def dawn():
     sparkles((292, 120), 14, 3)
     meteor(44, 96, 70)
     meteor(236, 78, 50)
-    for x, y, size in ((24, 206, 44), (274, 190, 38)):
+    for x, y, size in ((24, 196, 0.6), (274, 176, 0.5)):
         cloud(x, y, size, x, "#fff0d8", "#ffb9a0")
     flat("M0 236Q50 196 110 228Q200 188 292 232L292 340L0 340Z", "#c9708a")
     piece(oval(146, 330, 230, 94), "#5fae4c", 4, shade(GREEN, 0.7), 1.4)

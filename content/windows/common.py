@@ -23,7 +23,7 @@ def purchase_dialog():
             "",
             (410, 232),
             plate("night", (-128, 14), (88, 88), rays((0, 0), 84), image(None, (0, 0), name="Image_9")),
-            label("", (-70, 14), 20, align="left", box=(246, 84), name="Label_27"),
+            label("", (-70, 14), 20, align="left", box=(212, 84), name="Label_27"),
             button("取消", (-84, -68), colour="red", rest=0.6, name="Button_16", tag=6),
             button("购买", (84, -68), rest=0.6, name="Button_3", tag=4),
             place=(400, 230),

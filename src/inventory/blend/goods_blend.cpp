@@ -63,14 +63,12 @@ void GoodsBlend::openTree(const ChipBase& chip) {
     hostBridge().showAD();
     RecipePath path(chip);
     path.prefersRecipes = blendDone_;
-    const auto onClosed = whileAlive(*this, [this](bool blended, bool prefersRecipes) {
-        blendDone_ = blended || prefersRecipes;
-        treeClosed(blended);
-    });
+    const auto onClosed = whileAlive(*this, std::bind_front(&GoodsBlend::treeClosed, this));
     openDialog(*this, UiTag::RecipeTree, make<RecipeTree>(path, onClosed));
 }
 
-void GoodsBlend::treeClosed(bool blended) {
+void GoodsBlend::treeClosed(bool blended, bool prefersRecipes) {
+    blendDone_ = blended || prefersRecipes;
     if (!blended) return refresh();
     showTip(*this, "合成成功！");
     showTab(currentTab());

@@ -17,7 +17,7 @@ protected:
 
 private:
     void openTree(const ChipBase& chip);
-    void treeClosed(bool blended);
+    void treeClosed(bool blended, bool prefersRecipes);
 
     /// Whoever has just blended is likely to go on, so the next trees show recipes before sources.
     bool blendDone_ = false;

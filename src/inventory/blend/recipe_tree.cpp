@@ -135,7 +135,9 @@ void RecipeTree::showSources() {
         show(numbered("subButton", kFirstSourceButton + row), record != nullptr);
         if (record) showSource(row, record->dungeonArray[row]);
     }
-    show(kBuy, path_.purchase().has_value());
+    const std::optional<Purchase> purchase = path_.purchase();
+    setText("note", purchase ? fmt::format("还差{}个", purchase->goods.count) : "点选即可前往");
+    show(kBuy, purchase.has_value());
     show(kToRecipe, path_.recipeAt(path_.level()) != nullptr);
 }
 

@@ -24,11 +24,10 @@ constexpr int kGreatLevel = kSmallMarks.size();
 constexpr Color kUnaffordable{255, 120, 110};
 
 void showAttributeLines(Node& sheet, const Attributes& attributes) {
-    const std::vector<AttributeField> fields = listedAttributes(attributes);
-    for (std::size_t line = 0; line < kAttributeLineCount; ++line) {
-        Label& label = sheet.get<Label>(numbered("label", kFirstLine + line));
-        label.setText(line < fields.size() ? fmt::format("{}+{}", fields[line].label, attributes.*fields[line].member)
-                                           : "");
+    std::vector<std::string> lines = attributeLines(attributes);
+    lines.resize(kAttributeLineCount);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        sheet.get<Label>(numbered("label", kFirstLine + line)).setText(lines[line]);
     }
 }
 
@@ -50,6 +49,14 @@ std::vector<AttributeField> listedAttributes(const Attributes& attributes) {
         if (attributes.*field.member > 0 && fields.size() < kAttributeLineCount) fields.push_back(field);
     }
     return fields;
+}
+
+std::vector<std::string> attributeLines(const Attributes& attributes) {
+    std::vector<std::string> lines;
+    for (const AttributeField& field : listedAttributes(attributes)) {
+        lines.push_back(fmt::format("{}+{}", field.label, attributes.*field.member));
+    }
+    return lines;
 }
 
 void showHeading(Node& sheet, const Belonging& goods) {

@@ -23,6 +23,9 @@ std::string numbered(std::string_view stem, std::size_t number);
 /// The attributes that get a line: the first few that are above 0.
 std::vector<AttributeField> listedAttributes(const Attributes& attributes);
 
+/// One text such as "力量+20" for each of those.
+std::vector<std::string> attributeLines(const Attributes& attributes);
+
 /// The framed icon and the name.
 void showHeading(Node& sheet, const Belonging& goods);
 /// The heading, `count`, and all else that there is to say about that kind of goods.

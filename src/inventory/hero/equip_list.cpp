@@ -19,6 +19,13 @@ constexpr std::string_view kStrengthen = "button_2";
 constexpr std::array<std::string_view, kSlots.size()> kTitles{"选择武器", "选择帽子", "选择饰品",
                                                               "选择宝石", "选择宝石", "选择宝石"};
 
+/// A row has room for two attributes.
+std::string summarize(const Gem& gem) {
+    std::vector<std::string> lines = attributeLines(gem.attributes());
+    lines.resize(2);
+    return lines[0] + " " + lines[1];
+}
+
 }  // namespace
 
 EquipList::EquipList(Slot slot, std::function<void()> onChanged)
@@ -26,8 +33,9 @@ EquipList::EquipList(Slot slot, std::function<void()> onChanged)
     setName("EquipList");
     setText("title", kTitles[indexOf(slot)]);
     bind("Button_0", [this] { close(); });
-    bind(kSocket, [this] { use(); }).setVisible(holdsGem(slot));
-    bind(kWear, [this] { use(); }).setVisible(!holdsGem(slot));
+    // Closing at once would let the second touch of a double tap through to the buttons behind.
+    bind(kSocket, [this] { use(); }, {.afterAnimation = true}).setVisible(holdsGem(slot));
+    bind(kWear, [this] { use(); }, {.afterAnimation = true}).setVisible(!holdsGem(slot));
     bind(kStrengthen, [this] { openStrengthen(); }).setVisible(!holdsGem(slot));
     show("marks", !holdsGem(slot));
 
@@ -53,6 +61,7 @@ void EquipList::fillEntry(Node& entry, const Belonging& goods) {
     entry.get("tooHigh").setVisible(goods.useLevel() > panelHero().getCurrentLevel() && !entry.get("worn").isVisible());
     entry.get("submarks").setVisible(goods.piece() != nullptr);
     if (goods.piece()) showLevelMarks(entry, goods.piece()->getLv(), "subimage");
+    if (goods.gem()) entry.get<Label>("summary").setText(summarize(*goods.gem()));
     bind(entry.get<Widget>("subButton_0"), [this, goods] { select(goods); }, {.animated = false});
 }
 

@@ -40,8 +40,13 @@ bool blend(const ChipBase& chip) {
 }
 
 void sortBlendableFirst() {
-    ownedGoods().chips().sort(
-        [](const Chip& a, const Chip& b) { return getIsBlend(a.record()) > getIsBlend(b.record()); });
+    // Not list::sort, which takes the list apart while the test still counts in it.
+    std::list<Chip>& chips = ownedGoods().chips();
+    std::vector<const Chip*> blendable;
+    for (const Chip& chip : chips) {
+        if (getIsBlend(chip.record())) blendable.push_back(&chip);
+    }
+    for (auto chip = blendable.rbegin(); chip != blendable.rend(); ++chip) moveToFront(chips, **chip);
 }
 
 }  // namespace velmora

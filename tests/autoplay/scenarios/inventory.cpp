@@ -131,6 +131,8 @@ void equip(Player& player) {
     expectChange(player, {}, [&] {
         wearGoods(player, Slot::Weapon, pieceOf(kScimitar));
         wearGoods(player, Slot::SecondGem, {GoodsType::Gem, kRuby});
+        pressButton(player, "HeroPanel/Button_13");
+        doubleTap(player, "EquipList/button_0");
     });
     player.expect(panelHero().getCapacity() > power, "better gear brings no power");
     for (const auto& [button, name] : {std::pair{"Button_8", "weapons"}, {"Button_12", "gems"}}) {
@@ -185,7 +187,6 @@ void raiseStar(Player& player) {
 void raiseSkill(Player& player) {
     constexpr int kPassive = 7;
     openHeroWindow(player, UiTag::HeroPanel);
-    panelHero().updateCurrentSkillPoints(-kMaxSkillPoints);
     turnToSkill(player, kPassive);
     const std::string button = "Skills/" + Player::shown<SkillsView>()->raiseButton(kPassive).name();
     expectChange(player, {{kDiamonds, -200}}, [&] {
