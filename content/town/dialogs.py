@@ -5,7 +5,7 @@ from functools import partial
 from content.kit import skins
 from content.kit.canvas import at, text
 from content.kit.widgets import *
-from content.town.icons import captioned_button
+from content.town.icons import captioned_button, title_ribbon
 from content.town.menus import icon
 
 POTIONS = (
@@ -21,11 +21,6 @@ def exit_panel():
         skins.window(360, 210)
         text(180, 76, "确定要退出游戏吗？", 24, "#5a3726", None)
         text(180, 178, "冒险进度已自动保存", 15, "#96734d", None)
-
-
-def help_title():
-    skins.SKINS["ribbon"].draw(220, 52)
-    text(110, 29.5, "帮助", 22)
 
 
 def after_defeat():
@@ -118,7 +113,7 @@ def bake(pack):
     captioned_button(pack, "u0606.png", "退出", (100, 50), "red", zoom=2)
     captioned_button(pack, "u0608.png", "取消", (100, 50), "green", zoom=2)
     pack.image("u0806.png", partial(skins.window, 460, 290, ornate=False), (460, 290))
-    pack.image("help_title.png", help_title, (220, 52))
+    title_ribbon(pack, "help_title.png", "帮助")
     captioned_button(pack, "u0804.png", "游戏帮助", (240, 68), "orange")
     captioned_button(pack, "u0807.png", "游戏信息", (240, 68), "blue")
     pack.json("u22_1.json", missions())

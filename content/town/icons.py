@@ -22,6 +22,14 @@ def captioned_button(pack, name, caption, size, colour, zoom=1):
     pack.image(name, draw, (size[0] * zoom, size[1] * zoom), 2 / zoom)
 
 
+def title_ribbon(pack, name, words):
+    def draw():
+        skins.SKINS["ribbon"].draw(220, 52)
+        text(110, 29.5, words, 22)
+
+    pack.image(name, draw, (220, 52))
+
+
 def enlarged(draw, scale=1.4):
     with at(scale=scale):
         draw()

@@ -11,6 +11,7 @@ public:
     void goToWorldMap() override;
     void goToNextRoom() override;
     void storyClosed(int plot) override;
+    void uploadSurvivalScore() override;
 };
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include "town/home/home_city_layer.h"
 #include "town/home/home_city_scene.h"
 #include "town/intro/introductions.h"
-#include "town/town_fixture.h"
+#include "autoplay/driver/town_fixture.h"
 
 namespace velmora {
 namespace {

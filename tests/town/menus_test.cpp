@@ -1,5 +1,5 @@
 #include "town/missions/mission_rules.h"
-#include "town/town_fixture.h"
+#include "autoplay/driver/town_fixture.h"
 
 namespace velmora {
 namespace {

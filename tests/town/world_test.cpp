@@ -3,7 +3,7 @@
 #include "town/entry/loading.h"
 #include "town/entry/world_map_challenge_scene.h"
 #include "town/home/home_city_scene.h"
-#include "town/town_fixture.h"
+#include "autoplay/driver/town_fixture.h"
 #include "town/world/world_map_scene.h"
 
 namespace velmora {

@@ -18,6 +18,8 @@ struct Offer {
     /// Whether the host shows its banner meanwhile.
     bool withBanner = false;
 
+    /// Whether the price is only checked against the balance, and taken by whoever delivers.
+    bool paidLater = false;
     /// Hands the goods over. The price has been taken, and both are saved in one write.
     std::function<void()> deliver;
     /// The balance does not cover the price; the dialog stays.

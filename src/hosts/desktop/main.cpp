@@ -11,6 +11,7 @@
 #include "engine/gfx/screen.h"
 #include "hosts/desktop/hud_keys.h"
 #include "hosts/desktop/options.h"
+#include "hosts/desktop/arena/local_arena.h"
 
 namespace velmora {
 namespace {
@@ -51,6 +52,7 @@ bool play(const DesktopOptions& options) {
 
     settings().gameServer = withoutFinalSlash(options.gameServer);
     settings().accountServer = withoutFinalSlash(options.accountServer);
+    const LocalArena arena;
     GameApplication game;
     HudKeys keys;
     return WindowLoop(*screen, game, &keys).run();

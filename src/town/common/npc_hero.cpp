@@ -38,7 +38,7 @@ void NpcHero::dress(Outfit outfit) {
 void NpcHero::setMoving(bool moving) {
     moving_ = moving;
     armature_.play(kHeroAnimationNames[moving ? 1 : 0]);
-    if (mode_ == Mode::RunningInPlace) return;
+    if (mode_ == Mode::RunningInPlace || mode_ == Mode::Standing) return;
 
     if (moving) face(getRandom(0, 1) == 0 ? Facing::Left : Facing::Right);
     after("whim", static_cast<float>(getRandom(5, 15)) / 10, [this] { setMoving(!moving_); });

@@ -5,10 +5,10 @@
 
 namespace velmora {
 
-/// A hero outside battle, who strolls through the town or runs on the spot.
+/// A hero outside battle, who strolls through the town, runs on the spot or stands for show.
 class NpcHero : public Node {
 public:
-    enum class Mode { StrollingInDisguise, Strolling, RunningInPlace };
+    enum class Mode { StrollingInDisguise, Strolling, RunningInPlace, Standing };
 
     /// A stroller stays between 0 and `range`. All but one in disguise keep wearing what the hero wears.
     NpcHero(HeroId hero, Mode mode, float range = 0);

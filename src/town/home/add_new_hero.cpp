@@ -7,17 +7,13 @@
 
 namespace velmora {
 
-AddNewHero::AddNewHero(std::function<void()> onClosed) : Window("u37_1.json"), onClosed_(std::move(onClosed)) {
+AddNewHero::AddNewHero(std::function<void()> onClosed) : TapWindow("u37_1.json", {}), onClosed_(std::move(onClosed)) {
     setName("NewHero");
     layout().setVisible(false);
-    get("stand").add(make<NpcHero>(HeroId::Mage, NpcHero::Mode::RunningInPlace)).setScale(1.45f);
+    get("stand").add(make<NpcHero>(HeroId::Mage, NpcHero::Mode::Standing)).setScale(1.45f);
 
     Node& flash = add(make<ColorLayer>(kWhite), -1);
     flash.run(act::sequence({act::blink(0.4f, 1), act::fadeOut(0.4f), act::call([this, &flash] { reveal(flash); })}));
-
-    TouchListener listener = touchBlocker(-128);
-    listener.ended = listener.cancelled = [this](Touch&) { close(); };
-    listen(std::move(listener));
 }
 
 void AddNewHero::reveal(Node& flash) {

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/skeleton/armature.h"
-#include "town/common/windows.h"
+#include "online/competitive_layer.h"
 #include "town/entry/loading.h"
 #include "town/home/fail_layer.h"
 #include "town/home/home_city_layer.h"
@@ -40,7 +40,7 @@ HomeCityScene::HomeCityScene(TownMode mode) : town_(add(settleIn())) {
     global().townScene = this;
     add(make<GameUI>(SceneType::Town), kUiZ, kUiZ);
     mode == TownMode::FirstLaunch ? playOpening() : town_.setView();
-    if (mode == TownMode::AfterArena) openWindow(UiTag::Arena);
+    if (mode == TownMode::AfterArena) gameUI().open(UiTag::Arena, make<CompetitiveLayer>(CompetitiveLayer::Visit::AfterRun));
     if (mode == TownMode::AfterDefeat) add(make<FailLayer>(), kDefeatWindowTag, kDefeatWindowTag);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/global.h"
+#include "data/progress/plot.h"
 #include "data/progress/world_progress.h"
 #include "data/ui/common_use_action.h"
 #include "data/ui/fade_tips.h"
@@ -65,10 +66,10 @@ struct Cue {
 };
 
 constexpr std::array kCues{
-    Cue{PressAdventure, kAdventure, "请点击<去冒险>按钮，并进入世界地图选择关卡", 4},
+    Cue{PressAdventure, kAdventure, "请点击<去冒险>按钮，并进入世界地图选择关卡", kTownPlot},
     Cue{OpenLottery, kLottery, "请点击<抽奖>可以获得很多珍贵的装备和道具哦，快来试试吧", 0, true},
     Cue{LeaveLottery, kAdventure},
-    Cue{MeetMage, kAdventure, "", 7, true},
+    Cue{MeetMage, kAdventure, "", kMageJoinsPlot, true},
     Cue{OpenMining, kMining, "开启了新的游戏模式，在挖矿模式下可以获得大量金币哦"},
     Cue{OpenArena, kArena, "开启了新的游戏模式，来与其他玩家一起竞技挑战更高分数吧，奖励丰厚哦"},
     Cue{OpenChallenge, kChallenge, "开启了新的游戏模式，在挑战模式下可以获得大量经验哦"},

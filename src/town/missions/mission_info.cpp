@@ -1,10 +1,9 @@
 #include "town/missions/mission_info.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 
+#include "battle/screens/level_up_panel.h"
 #include "data/catalogue/catalogue.h"
-#include "data/global.h"
 #include "data/progress/tutorial.h"
 #include "data/progress/world_progress.h"
 #include "data/ui/fade_tips.h"
@@ -17,7 +16,6 @@ namespace velmora {
 namespace {
 
 constexpr int kRowsInView = 3;
-constexpr std::array kLevelsWithNewSkill{2, 4, 5, 6, 8, 10, 15, 20, 30};
 constexpr std::array<std::string_view, kMissionChainCount> kEmblems{"adventure", "battles", "diamonds", "gift",
                                                                     "sword",     "staff",   "stronger", "star"};
 
@@ -89,13 +87,8 @@ void MissionInfo::fillRow(Node& row, const Mission& mission) {
 
 void MissionInfo::claim(const Mission& mission) {
     if (std::exchange(stale_, true)) return;
-    if (claimMission(mission) == Claim::PaidWithLevelUp) celebrateLevelUp();
+    if (claimMission(mission) == Claim::PaidWithLevelUp) gameUI().open(UiTag::Popup, make<LevelUpPanel>());
     get("subImage_0").run(act::sequence({act::fadeOut(0.2f), act::fadeIn(0.2f), act::call([this] { uiIn(); })}));
-}
-
-void MissionInfo::celebrateLevelUp() {
-    const int level = global().property(HeroId::Warrior).getCurrentLevel();
-    if (std::ranges::count(kLevelsWithNewSkill, level) > 0) showTip(gameUI(), "恭喜您！解锁新技能，快去查看吧！");
 }
 
 void MissionInfo::goToStage(const StageId& stage) {

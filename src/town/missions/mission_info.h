@@ -14,7 +14,6 @@ private:
     void uiIn();
     void fillRow(Node& row, const Mission& mission);
     void claim(const Mission& mission);
-    void celebrateLevelUp();
     void goToStage(const StageId& stage);
 
     Ref<Widget> rowTemplate_;

@@ -2,6 +2,7 @@
 
 #include "data/catalogue/catalogue.h"
 #include "data/global.h"
+#include "data/progress/plot.h"
 #include "data/progress/world_progress.h"
 #include "data/save/save_batch.h"
 #include "data/ui/button.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kBackBarTag = 7;
 constexpr int kUiTag = 10;
-constexpr int kFirstVisitStory = 5;
 constexpr float kZoom = 3;
 constexpr float kZoomSeconds = 0.6f;
 constexpr float kZoomPause = 0.3f;
@@ -102,7 +102,7 @@ void WorldMapScene::scaleto(std::optional<StageId> target) {
         return act::together({act::moveTo(kZoomSeconds, position), act::scaleTo(kZoomSeconds, scale)});
     };
     const auto arrive = [this, target] {
-        if (tutorialAt(TutorialStep::PickFirstStage)) return tellStory(kFirstVisitStory);
+        if (tutorialAt(TutorialStep::PickFirstStage)) return tellStory(kWorldMapPlot);
         uiIn();
         area_.initMapLevel();
         after("settle", 1.3f, [this, target] { target ? openSelectLevels(*target) : void(touchable_ = true); });

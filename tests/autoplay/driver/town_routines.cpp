@@ -60,7 +60,6 @@ void pressButton(Player& player, std::string_view path) {
 void passTitle(Player& player) {
     if (!player.hasLaunched()) player.launch();
     player.until("the title", [] { return global().townScene && global().townScene->awaitsFirstTap(); });
-    player.shot("title");
     player.tap(windowSize().center());
 }
 

@@ -1,4 +1,4 @@
-#include "town/town_fixture.h"
+#include "autoplay/driver/town_fixture.h"
 
 #include "app/game_application.h"
 #include "data/ui/tutorial_pointer.h"

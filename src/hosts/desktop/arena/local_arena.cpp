@@ -1,0 +1,56 @@
+#include "hosts/desktop/arena/local_arena.h"
+
+#include <ctime>
+#include <httplib.h>
+
+#include "data/services.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kFormPrefix = "data=";
+constexpr int kStatusNotFound = 404;
+constexpr int kStatusServerError = 500;
+
+Json fieldsOf(const httplib::Request& request) {
+    if (request.body.starts_with(kFormPrefix)) return Json::parse(request.body.substr(kFormPrefix.size())).value_or(Json());
+    Json fields = Json::object();
+    for (const auto& [key, value] : request.params) fields.set(key, value);
+    return fields;
+}
+
+}  // namespace
+
+std::int64_t LocalArena::wallClock() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return now + local.tm_gmtoff;
+}
+
+LocalArena::LocalArena(Clock clock)
+    : databasePath_(writableFolder() + "arena.sqlite"), clock_(std::move(clock)), server_(std::bind_front(&LocalArena::serve, this)) {
+    for (std::string* address : {&settings().gameServer, &settings().accountServer}) {
+        if (address->empty()) *address = server_.url();
+    }
+}
+
+void LocalArena::serve(const httplib::Request& request, httplib::Response& response) {
+    const std::optional<Call> call = callAt(request.path);
+    if (!call) {
+        response.status = kStatusNotFound;
+        return;
+    }
+    const std::scoped_lock lock(mutex_);
+    try {
+        if (!service_) service_.emplace(databasePath_);
+        response.set_content(service_->answer(*call, fieldsOf(request), clock_()).dump(), "application/json");
+    } catch (const std::runtime_error& error) {
+        logWarn("The local arena cannot use {}: {}", databasePath_, error.what());
+        response.status = kStatusServerError;
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+
+#include "hosts/desktop/arena/arena_service.h"
+#include "hosts/desktop/arena/loopback_server.h"
+
+namespace velmora {
+
+/// Stands in for the game server and the account server, so that the arena can be played with neither.
+class LocalArena {
+public:
+    using Clock = std::function<std::int64_t()>;
+
+    /// Seconds since 1970, as the local wall clock counts them.
+    static std::int64_t wallClock();
+
+    /// Enters itself in `settings()` for each server that has no address there. Its database lies in the save folder,
+    /// and is not opened before the first request.
+    explicit LocalArena(Clock clock = wallClock);
+
+private:
+    void serve(const httplib::Request& request, httplib::Response& response);
+
+    std::string databasePath_;
+    Clock clock_;
+    std::mutex mutex_;
+    std::optional<ArenaService> service_;
+    LoopbackServer server_;  // Last, so that its threads end before what they use.
+};
+
+}  // namespace velmora

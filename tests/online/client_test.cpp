@@ -1,0 +1,181 @@
+#include <algorithm>
+
+#include "autoplay/driver/scripted_server.h"
+#include "autoplay/driver/town_fixture.h"
+#include "data/services.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "online/competitive_layer.h"
+
+namespace velmora {
+namespace {
+
+using enum Call;
+
+constexpr auto kRanked = R"({"ret":0,"my":{"rank":2,"score":7,"livetime":3725,"name":"me"},"ap":5,"aptime":76,"list":[{"name":"a"},{}]})";
+constexpr auto kNetworkTip = "网络异常，暂时无法竞技";
+
+class Online : public TownTest {
+protected:
+    Online() {
+        setBalances(0, 100);
+        server.script(Ranking, {kRanked});
+    }
+
+    void openArena() {
+        enterTown();
+        press("SystemMenu/Button_1", 0.5f);
+    }
+    long timesCalled(Call call) { return std::ranges::count(server.calls(), call); }
+    /// The test host would wait for the replies.
+    static void stepOn(int steps) {
+        for (; steps > 0; --steps) director().step();
+    }
+    void tapWithoutWaiting(std::string_view path) {
+        host.press(TestHost::middleOf(*host.findShown(path)));
+        host.release();
+        stepOn(30);
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(Online, RequestsKeepTheirWireFormWhateverTheNameAndChannel) {
+    settings().gameServer = "http://game";
+    global().channel = "a&b";
+    gameData().setAccountId(4711);
+    EXPECT_EQ(buildRequest(UseAp).url, "http://game/Velmora/ActionPoint/Use?gameid=1&channel=a%26b&accountid=4711&id=0&ap=10");
+    EXPECT_EQ(buildRequest(Rename).url, "http://game/Velmora/Update?");
+    EXPECT_EQ(buildRequest(Rename, "勇+%\"").body, R"(data={"gameid":1,"channel":"a\u0026b","accountid":"4711","name":"勇\u002b\u0025\""})");
+}
+
+TEST_F(Online, TheAccountChainRunsToTheRankingAndKeepsTheIdOutOfTheLog) {
+    server.script(Ranking, {R"({"ret":6})", kRanked});
+    server.script(Login, {R"({"ret":5})", R"({"ret":0,"echo":987654321})"});
+    server.script(Register, {R"({"ret":7})", R"({"ret":3})", R"({"ret":4})"});
+    server.script(NewVisitor, {R"({"status":0,"userid":987654321})"});
+    setLogLevel(LogLevel::Debug);
+    testing::internal::CaptureStderr();
+    openArena();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(server.calls(), (std::vector{Ranking, Login, Register, NewVisitor, Register, Register, Login, Ranking}));
+    EXPECT_EQ(gameData().accountId(), 987654321);
+    EXPECT_NE(log.find("accountid=***"), log.npos);
+    EXPECT_EQ(log.find("987654321"), log.npos);
+    EXPECT_EQ(textOf("mine/label_3"), "01:02:05");
+}
+
+TEST_F(Online, AnEndlessChainEndsAfterTenRequests) {
+    server.script(Ranking, {R"({"ret":6})"});
+    server.script(Login, {R"({"ret":0})"});
+    openArena();
+    EXPECT_EQ(server.calls().size(), 10u);
+    EXPECT_TRUE(showsText(kNetworkTip));
+}
+
+TEST_F(Online, ARefusedScoreIsSentOnceMoreAfterTheLogin) {
+    server.script(UploadScore, {R"({"ret":6})"});
+    server.script(Login, {R"({"ret":0})"});
+    enterTown(TutorialStep::Finished, TownMode::AfterArena);
+    EXPECT_EQ(server.calls(), (std::vector{UploadScore, Login, UploadScore, Login, Ranking}));
+}
+
+TEST_F(Online, TheCountdownAsksForNewsWhenItRunsOut) {
+    server.script(Query, {R"({"ret":0,"ap":60,"aptime":300})"});
+    openArena();
+    host.wait(1);
+    EXPECT_EQ(textOf("label_43"), "01:15秒后，恢复1点体力");
+    host.wait(400);
+    EXPECT_EQ(textOf("label_41"), "60");
+    EXPECT_EQ(timesCalled(Query), 1);
+}
+
+TEST_F(Online, ABadAnswerNeitherStartsARunNorCostsADiamond) {
+    const ScriptedServer::Answer answers[] = {{R"({"ret":0})", 500}, "", "\xff<html>", "[0]", "{}", R"({"ret":"0"})", R"({"ret":0.0})", R"({"ret":4294967296})", R"({"ret":9})", std::string(100'000, '[')};
+    for (const ScriptedServer::Answer& answer : answers) {
+        server.script(Ranking, {answer, kRanked});
+        server.script(UseAp, {answer, R"({"ret":8})"});
+        server.script(BuyAp, {answer});
+        openArena();
+        EXPECT_EQ(showsText(kNetworkTip), answer.status != 200);
+        press("Arena/button_1", 0.5f);
+        EXPECT_TRUE(showsText("正在更新数据，请稍后！"));
+
+        openArena();
+        for (const char* button : {"Arena/button_1", "Arena/button_1", "Arena/Button_3"}) press(button);
+        EXPECT_TRUE(shows("Arena"));
+        EXPECT_EQ(gameData().getCurrentDiamond(), 100) << answer.body.substr(0, 40);
+    }
+    EXPECT_EQ(timesCalled(BuyAp), std::ssize(answers));
+}
+
+TEST_F(Online, WrongTypesAndNegativeAmountsAreIgnored) {
+    server.script(Ranking, {R"({"ret":0,"my":[],"ap":"x","aptime":-4,"list":[3,{"name":7,"score":-1}],"reward":1})"});
+    server.script(Reward, {R"({"ret":0,"ranking":101,"desc":"{}%n","gold":30,"diamonds":-50,
+                              "item":[[3,5052,2],[3,5052,-1],[3,5052],[4,1,9],[3,99999,1],["3",5052,1],7,[0,10002,50]]})"});
+    openArena();
+    host.draw();
+    EXPECT_TRUE(showsText("上一赛季中，您未能位列前100名，请再接再厉！\n{}%n"));
+    EXPECT_TRUE(shows("rank_1") && !shows("rank_2"));
+    EXPECT_EQ(gameData().getCurrentGold(), 30);
+    EXPECT_EQ(gameData().getCurrentDiamond(), 100);
+    EXPECT_EQ(ownedGoods().count(GoodsType::Chip, 5052), 2);
+    EXPECT_EQ(ownedGoods().count(GoodsType::Equip, 10002), 1);
+}
+
+TEST_F(Online, WhileTheServerHangsTheGameRunsOnAndALateYesStartsNoRun) {
+    server.script(UseAp, {R"({"ret":0})"});
+    openArena();
+    {
+        const auto hanging = server.hang();
+        for (const char* button : {"Arena/button_1", "Arena/button_1", "Arena/BackBar/Button_0"}) tapWithoutWaiting(button);
+        EXPECT_FALSE(shows("Arena"));
+    }
+    host.wait(2);
+    EXPECT_EQ(timesCalled(UseAp), 1);
+    EXPECT_TRUE(shows("SystemMenu"));
+}
+
+TEST_F(Online, APurchaseIsPaidWhenItIsAcceptedEvenIfTheWindowHasGone) {
+    server.script(UseAp, {R"({"ret":8})"});
+    server.script(BuyAp, {R"({"ret":0,"ap":65})"});
+    setBalances(0, 99);
+    openArena();
+    press("Arena/button_1");
+    press("Arena/Button_3");
+    setBalances(0, 100);
+    {
+        const auto hanging = server.hang();
+        for (const char* button : {"Arena/Button_3", "Arena/BackBar/Button_0"}) tapWithoutWaiting(button);
+        EXPECT_EQ(gameData().getCurrentDiamond(), 100);
+    }
+    host.wait(1);
+    EXPECT_EQ(gameData().getCurrentDiamond(), 0);
+    EXPECT_EQ(timesCalled(BuyAp), 1);
+}
+
+TEST_F(Online, WithNoServerTheTutorialGoesOnAndTheBoardShowsTheGamesOwnNotices) {
+    settings().gameServer = "http://127.0.0.1:1";
+    enterTown(TutorialStep::OpenArena);
+    press("SystemMenu/Button_1", 0.5f);
+    EXPECT_TRUE(showsText(kNetworkTip));
+    for (const char* button : {"Arena/button_1", "Arena/BackBar/Button_0", "SystemMenu/Button_6"}) press(button);
+    EXPECT_EQ(saveData().tutorialStep, static_cast<int>(TutorialStep::ClearDesertSecondStage));
+    EXPECT_TRUE(shows("Notices/ranking_event"));
+}
+
+TEST_F(Online, ANoticeKeepsItsTextWhenItsPictureIsRefused) {
+    const std::string localFile = "file://" + assetPath("pages/online.notices_0.png");
+    for (const std::string& picture : {localFile, server.offer("no picture"), std::string()}) {
+        server.script(Notice, {Json::object({{"ret", 0}, {"model", 2}, {"image", picture}, {"notice", std::string(50'000, '\n')}}).dump()});
+        enterTown();
+        press("SystemMenu/Button_6");
+        host.draw();
+        EXPECT_TRUE(shows("Notices/words") && !shows("Notices/picture"));
+    }
+}
+
+}  // namespace
+
+}  // namespace velmora
