@@ -38,7 +38,10 @@ def colosseum():
 
 def _cells(words, y, left=0, size=16, style="body", names=(None,) * 4):
     widths = (56, 140, 84, 84)
-    return [label(word, (left + x, y), size, style, box=(width, 24), name=name) for word, x, width, name in zip(words, COLUMNS, widths, names)]
+    return [
+        label(word, (left + x, y), size, style, box=(width, 24), name=name)
+        for word, x, width, name in zip(words, COLUMNS, widths, names)
+    ]
 
 
 def row():
@@ -58,7 +61,7 @@ def window():
         (-128, 18),
         (ROW[0] + 12, 292),
         plate("night", (0, 130), (ROW[0] + 12, 36), _cells(("排名", "昵称", "分数", "存活时间"), 0, left, style="gold")),
-        label("正在连接竞技场……", (0, -10), 19, "faint", box=(300, 80), name="notice"),
+        label("暂无排名数据", (0, -10), 19, "faint", box=(300, 80), name="notice"),
         node("scroll", (left, -140), size=(ROW[0], 10 * ROW[1]), bounce=True, name="ScrollView_0"),
     )
     mine = _cells(("我",) + ("",) * 3, 1, left, 17, "accent", ("label_1", "label_42", "label_2", "label_3"))
@@ -111,7 +114,15 @@ def reward_box():
     window = dialog(
         "赛季奖励",
         (560, 330),
-        plate("night", (0, 70), (480, 100), rays(MIDDLE, 150), icon("diamonds", (-96, -6), 56), icon("gift", (96, -6), 56), icon("arena", MIDDLE, 92)),
+        plate(
+            "night",
+            (0, 70),
+            (480, 100),
+            rays(MIDDLE, 150),
+            icon("diamonds", (-96, -6), 56),
+            icon("gift", (96, -6), 56),
+            icon("arena", MIDDLE, 92),
+        ),
         label("", (0, -32), 20, box=(490, 90), name="Label_1"),
         button("收下", (0, -112), name="button_0", tag=108),
     )
