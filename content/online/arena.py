@@ -5,7 +5,22 @@ from functools import partial
 from content.kit.canvas import clip, flat, glow, line, linear, piece, text
 from content.kit.palette import GOLD, INK, RED, STEEL, light, shade
 from content.kit.shapes import box, oval
-from content.kit.widgets import *
+from content.kit.widgets import (
+    MIDDLE,
+    backdrop,
+    button,
+    close_button,
+    dialog,
+    field,
+    group,
+    image,
+    label,
+    node,
+    panel,
+    plate,
+    rays,
+    root,
+)
 from content.scenery.paint import masonry
 from content.town.menus import icon
 

@@ -4,7 +4,23 @@ from functools import partial
 
 from content.kit import skins
 from content.kit.canvas import at, text
-from content.kit.widgets import *
+from content.kit.widgets import (
+    MIDDLE,
+    button,
+    close_button,
+    dialog,
+    divider,
+    glyph,
+    goods,
+    group,
+    label,
+    node,
+    plate,
+    pressable,
+    price,
+    ribbon,
+    root,
+)
 from content.town.icons import captioned_button, title_ribbon
 from content.town.menus import icon
 

@@ -5,7 +5,28 @@ from functools import partial
 from content.kit.canvas import fill, layer, linear
 from content.kit.palette import WHITE
 from content.kit.skins import NIGHT
-from content.kit.widgets import *
+from content.kit.widgets import (
+    CENTRE,
+    MIDDLE,
+    SCREEN,
+    button,
+    close_button,
+    dialog,
+    digits,
+    disc,
+    glyph,
+    group,
+    image,
+    label,
+    node,
+    plate,
+    pressable,
+    price,
+    rays,
+    red_dot,
+    root,
+    round_button,
+)
 
 # The entry animation leaves each button this far from where the layout has it.
 DRIFT, LOTTERY_DRIFT = 50, -40

@@ -34,6 +34,5 @@ add_scenario(rooms PARTS 2 SANITIZED)
 add_scenario(fights SEEDS 1 2)
 add_scenario(inventory PARTS 3 SANITIZED)
 add_scenario(stages PARTS 4 SANITIZED)
-
 add_scenario(town PARTS 3 SANITIZED)
 add_scenario(arena SANITIZED)

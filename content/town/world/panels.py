@@ -6,7 +6,28 @@ from content.kit import skins
 from content.kit.canvas import at, erasing, fill, flat, gem, glow, layer, line, linear, piece, text, text_width
 from content.kit.palette import GOLD, INK, RED, WHITE
 from content.kit.shapes import box, star, twinkle
-from content.kit.widgets import *
+from content.kit.widgets import (
+    MIDDLE,
+    TEXT_STYLES,
+    button,
+    close_button,
+    dialog,
+    digits,
+    glyph,
+    goods,
+    group,
+    image,
+    label,
+    node,
+    plate,
+    pressable,
+    rays,
+    ribbon,
+    root,
+    round_button,
+    tab,
+    tab_face,
+)
 from content.town.menus import icon
 
 DIFFICULTIES = (("普通", "green"), ("困难", "purple"), ("地狱", "red"))
