@@ -57,7 +57,9 @@ def bake(pack):
         )
         for hero, (record, name) in enumerate(((WARRIOR, "Image_3"), (MAGE, "Image_4")))
     ]
-    level = plate("pill", (0, -128), (130, 34), label("等级", (-28, 0), 18, "gold"), label("", (24, 0), 22, "gold", name="level"))
+    level = plate(
+        "pill", (0, -128), (130, 34), label("等级", (-28, 0), 18, "gold"), label("", (24, 0), 22, "gold", name="level")
+    )
     stage = plate("night", (-142, -8), (260, 304), rays((0, 30), 250, name="rays"), heroes, level)
     news = group(
         (134, -128),

@@ -32,7 +32,12 @@ def _sound_off():
 
 
 def _keys():
-    piece("M-10 -11L10 -11C19 -11 22 13 15 13C11 13 10 6 5 6L-5 6C-10 6 -11 13 -15 13C-22 13 -19 -11 -10 -11Z", glyphs.CREAM, 2, width=1.6)
+    piece(
+        "M-10 -11L10 -11C19 -11 22 13 15 13C11 13 10 6 5 6L-5 6C-10 6 -11 13 -15 13C-22 13 -19 -11 -10 -11Z",
+        glyphs.CREAM,
+        2,
+        width=1.6,
+    )
     piece(box(-13, -4, 9, 3, 1) + box(-10, -7, 3, 9, 1), "#3d7fd9", 0, width=0.6)
     piece(oval(7, -1, 2) + oval(11.5, -5, 2), RED, 0, width=0.6)
 

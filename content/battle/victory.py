@@ -54,7 +54,9 @@ def _gains():
 def _strip():
     size = (486 / STRIP_SCALE, 64 / STRIP_SCALE)
     slot = image("u0186.png", (79, size[1] / 2), name="subImage_0")
-    view = node("scroll", (-243, -31), slot, size=size, scale=STRIP_SCALE, direction="horizontal", name="subScrollView_0")
+    view = node(
+        "scroll", (-243, -31), slot, size=size, scale=STRIP_SCALE, direction="horizontal", name="subScrollView_0"
+    )
     return plate("inset", (84, 47), (496, 72), view)
 
 
@@ -67,7 +69,9 @@ def _chests():
 
 
 def _screen():
-    missing_partner = plate("inset", HERO_ROWS[1], (ROW_SIZE[0] - 8, ROW_SIZE[1] - 10), label("伙伴正在前方等你", MIDDLE, 17, "faint"))
+    missing_partner = plate(
+        "inset", HERO_ROWS[1], (ROW_SIZE[0] - 8, ROW_SIZE[1] - 10), label("伙伴正在前方等你", MIDDLE, 17, "faint")
+    )
     contents = group(
         (WINDOW_SIZE[0] / 2, WINDOW_SIZE[1] / 2),
         missing_partner,
@@ -88,7 +92,9 @@ def _screen():
 def _price_tag():
     """The game sets it 20 points right of its chest."""
     amount = label("", (16, 2), 25, "white", name="label_6")
-    tag = button("", (PRICE_TAG[0] / 2 - 20, 56), glyph("diamond", (-34, 2), 34), amount, size=(136, 54), name="button_0")
+    tag = button(
+        "", (PRICE_TAG[0] / 2 - 20, 56), glyph("diamond", (-34, 2), 34), amount, size=(136, 54), name="button_0"
+    )
     return root(tag, size=PRICE_TAG)
 
 
@@ -136,7 +142,9 @@ def _confetti(banner, start, count):
         name = banner.rig.picture(f"confetto{i % len(CONFETTI)}", partial(_confetto, CONFETTI[i % len(CONFETTI)]))
         side, top = rng.choice((-1, 1)), start + rng.randint(14, 20)
         x, peak = side * rng.uniform(40, 400), rng.uniform(-250, -120)
-        flight = dict(x=(side * 20, x), y=[(start, -170), (top, peak, "out"), (banner.frames, peak + rng.uniform(140, 300), "in")])
+        flight = dict(
+            x=(side * 20, x), y=[(start, -170), (top, peak, "out"), (banner.frames, peak + rng.uniform(140, 300), "in")]
+        )
         tumble = dict(r=[(start, 0), (banner.frames, rng.uniform(-900, 900))], alpha=(1, 1, 1, 1, 0))
         banner.sprite(name, start, banner.frames, z=70, **flight, **tumble)
 
@@ -153,7 +161,9 @@ def _banner(rig, name, stars):
             landing = FIRST_STAR + STAR_BEAT * i + 8
             banner.show(f"star{i}", landing - 8)
             slam = [(landing - 8, 3.2), (landing, 0.85, "in"), (landing + 7, 1, "back")]
-            banner.track(f"star{i}", s=slam, r=[(landing - 8, -100), (landing, 0)], alpha=[(landing - 8, 0), (landing - 3, 1)])
+            banner.track(
+                f"star{i}", s=slam, r=[(landing - 8, -100), (landing, 0)], alpha=[(landing - 8, 0), (landing - 3, 1)]
+            )
             fx.ring(banner, landing, x, y, GOLD, 70 * size)
             fx.glints(banner, landing, x, y, GOLD, 7, 90)
     _confetti(banner, 14, 12 + 14 * stars)

@@ -28,7 +28,11 @@ def banner(slogan, colour, prize):
             glow(360, 56, 80, "#fff2a8", 0.7)
             for _ in range(18):
                 flat(twinkle(rng.uniform(10, width), rng.uniform(8, height), rng.uniform(2, 6)), "#fff2b0", 0.55)
-        for x, y, angle, scale, draw in ((312, 76, -20, 0.8, glyphs.diamond), (406, 76, 18, 0.9, glyphs.diamond), (360, 55, 6, 2.2, prize)):
+        for x, y, angle, scale, draw in (
+            (312, 76, -20, 0.8, glyphs.diamond),
+            (406, 76, 18, 0.9, glyphs.diamond),
+            (360, 55, 6, 2.2, prize),
+        ):
             with at(x, y, angle, scale):
                 draw()
         text(154, 33, slogan, 15, "#fff6d8")

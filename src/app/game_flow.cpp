@@ -2,11 +2,11 @@
 
 #include "data/progress/plot.h"
 #include "engine/scene/director.h"
+#include "online/protocol.h"
 #include "town/entry/loading.h"
 #include "town/home/home_city_scene.h"
 #include "town/home/system_button_menu_layer.h"
 #include "town/world/world_map_scene.h"
-#include "online/protocol.h"
 
 namespace velmora {
 namespace {

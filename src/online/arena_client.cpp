@@ -82,7 +82,8 @@ void ArenaClient::updateAPtime() {
 void ArenaClient::send(Call call, int link) {
     if (link > kLongestChain) return tell(kNetworkTip);
     if (call == Call::Ranking) ready_ = false;
-    callServer(call, [self = Ref(this), call, link](const Reply& reply) { self->receive(call, reply, link); }, newName_);
+    callServer(
+        call, [self = Ref(this), call, link](const Reply& reply) { self->receive(call, reply, link); }, newName_);
 }
 
 void ArenaClient::receive(Call call, const Reply& reply, int link) {
@@ -90,7 +91,8 @@ void ArenaClient::receive(Call call, const Reply& reply, int link) {
     if (call == Call::BuyAp) purchaseInFlight = false;
     if (!reply.arrived) return tell(kNetworkTip);
     if (!reply.ret) return;
-    if (const auto next = reply.ret == Ret::Ok ? accept(call, reply.body) : handleRefusal(call, *reply.ret)) send(*next, link + 1);
+    if (const auto next = reply.ret == Ret::Ok ? accept(call, reply.body) : handleRefusal(call, *reply.ret))
+        send(*next, link + 1);
 }
 
 std::optional<Call> ArenaClient::accept(Call call, const Json& body) {
@@ -140,7 +142,9 @@ std::optional<Call> ArenaClient::accept(Call call, const Json& body) {
 
 std::optional<Call> ArenaClient::handleRefusal(Call call, Ret ret) {
     const auto is = [=](Call refused, Ret reason) { return call == refused && ret == reason; };
-    if (is(Call::Ranking, Ret::NotLoggedIn) || is(Call::Register, Ret::AlreadyRegistered) || is(Call::BuyAp, Ret::NotRegistered)) return Call::Login;
+    if (is(Call::Ranking, Ret::NotLoggedIn) || is(Call::Register, Ret::AlreadyRegistered) ||
+        is(Call::BuyAp, Ret::NotRegistered))
+        return Call::Login;
     if (is(Call::Login, Ret::NotRegistered) || is(Call::Rename, Ret::NotRegistered)) return Call::Register;
     if (is(Call::Register, Ret::UnknownAccount)) return Call::NewVisitor;
     if (is(Call::Register, Ret::BadName)) {

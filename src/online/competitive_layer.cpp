@@ -29,7 +29,8 @@ constexpr int kFirstWaveSeconds = 120;
 Ref<Widget> makeRow(int rank, const RankEntry& entry) {
     Ref<Widget> row = loadLayout("u29_2.json");
     row->setName(fmt::format("rank_{}", rank));
-    for (int medal = 1; medal <= kMedals; ++medal) row->get(fmt::format("image_{}", 20 + medal)).setVisible(medal == rank);
+    for (int medal = 1; medal <= kMedals; ++medal)
+        row->get(fmt::format("image_{}", 20 + medal)).setVisible(medal == rank);
     row->get("stripe").setVisible(rank % 2 == 1);
     if (rank > kMedals) row->get<Label>("label_1").setNumber(rank);
     row->get<Label>("label_2").setText(entry.name);
@@ -66,7 +67,8 @@ CompetitiveLayer::CompetitiveLayer(Visit visit)
         client_->fetchRanking();
     } else {
         const Survival& run = global().survival;
-        addBox("u100_1.json", "label_0", fmt::format("你在上一次竞技场中获得了{}分数，存活时间为{}", run.score, getLiveTimeStr(run.liveTime)));
+        addBox("u100_1.json", "label_0",
+               fmt::format("你在上一次竞技场中获得了{}分数，存活时间为{}", run.score, getLiveTimeStr(run.liveTime)));
         client_->uploadScore();
     }
 }
@@ -139,8 +141,9 @@ void CompetitiveLayer::showName(const std::string& name) {
 
 void CompetitiveLayer::showSeasonReward(int rank, const std::string& description) {
     addBox("u103_1.json", "Label_1",
-           rank > 0 && rank <= kLastPraisedRank ? fmt::format("恭喜您在上一次赛季中，获得了第{}名的好成绩！\n{}", rank, description)
-                                    : fmt::format("上一赛季中，您未能位列前100名，请再接再厉！\n{}", description));
+           rank > 0 && rank <= kLastPraisedRank
+               ? fmt::format("恭喜您在上一次赛季中，获得了第{}名的好成绩！\n{}", rank, description)
+               : fmt::format("上一赛季中，您未能位列前100名，请再接再厉！\n{}", description));
 }
 
 void CompetitiveLayer::offerActionPoints() {

@@ -80,7 +80,8 @@ void addTitle(Node& banner, const Event& event) {
 std::string noticeOf(const Json& body) {
     std::string text = textOf(body["notice"], kMaxNoticeBytes);
     int lines = 0;
-    text.erase(std::ranges::find_if(text, [&lines](char each) { return each == '\n' && ++lines == kMaxNoticeLines; }), text.end());
+    text.erase(std::ranges::find_if(text, [&lines](char each) { return each == '\n' && ++lines == kMaxNoticeLines; }),
+               text.end());
     return text;
 }
 
@@ -129,7 +130,8 @@ void NoticeLayer::onHttpLoadImage(const http::Response& response) {
     if (!image) return;
 
     Node& picture = panel().add(make<Sprite>(image));
-    const float fit = std::min({1.0f, kPictureRoom.width / image.size().width, kPictureRoom.height / image.size().height});
+    const float fit =
+        std::min({1.0f, kPictureRoom.width / image.size().width, kPictureRoom.height / image.size().height});
     picture.setName("picture");
     picture.setPosition(at(kPictureHeight));
     picture.setScale(pictureScale() * fit);

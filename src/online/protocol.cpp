@@ -1,8 +1,8 @@
 #include "online/protocol.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 #include "data/game_data.h"
 #include "data/global.h"
@@ -45,17 +45,21 @@ const Route& routeOf(Call call) {
 }
 
 std::string replaced(std::string text, std::string_view part, std::string_view by) {
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + by.size())) text.replace(at, part.size(), by);
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + by.size()))
+        text.replace(at, part.size(), by);
     return text;
 }
 
 /// The account id is all that anyone needs to act as the player.
 std::string masked(std::string text) {
-    return gameData().accountId() == 0 ? text : replaced(std::move(text), std::to_string(gameData().accountId()), "***");
+    return gameData().accountId() == 0 ? text
+                                       : replaced(std::move(text), std::to_string(gameData().accountId()), "***");
 }
 
 std::string formOf(Call call, std::string_view name) {
-    Json data = Json::object({{"gameid", global().gameId}, {"channel", global().channel}, {"accountid", std::to_string(gameData().accountId())}});
+    Json data = Json::object({{"gameid", global().gameId},
+                              {"channel", global().channel},
+                              {"accountid", std::to_string(gameData().accountId())}});
     if (call == Call::UploadScore) {
         data.set("score", global().survival.score);
         data.set("livetime", global().survival.liveTime);
@@ -64,7 +68,8 @@ std::string formOf(Call call, std::string_view name) {
     }
     // The JSON goes into the form unencoded, so it must hold nothing that a form would decode.
     std::string json = data.dump();
-    for (const char& special : {'&', '+', '%'}) json = replaced(std::move(json), {&special, 1}, fmt::format("\\u{:04x}", static_cast<int>(special)));
+    for (const char& special : {'&', '+', '%'})
+        json = replaced(std::move(json), {&special, 1}, fmt::format("\\u{:04x}", static_cast<int>(special)));
     return "data=" + json;
 }
 
@@ -76,7 +81,8 @@ Reply readReply(Call call, const http::Response& response) {
     std::string error;
     Reply reply{.arrived = true, .body = Json::parse(response.body, &error).value_or(Json())};
     if (!error.empty()) logDebug("GetParseError{}", error);
-    if (const int code = amountOf(reply.body[bringsAccountId ? "status" : "ret"], -1); code >= 0) reply.ret = static_cast<Ret>(code);
+    if (const int code = amountOf(reply.body[bringsAccountId ? "status" : "ret"], -1); code >= 0)
+        reply.ret = static_cast<Ret>(code);
     return reply;
 }
 
@@ -92,14 +98,18 @@ http::Request buildRequest(Call call, std::string_view name) {
     const Route& route = routeOf(call);
     const std::string& server = call == Call::NewVisitor ? settings().accountServer : settings().gameServer;
     const std::string channel = http::escape(global().channel);
-    http::Request request{.url = server + std::string(route.path), .method = route.method, .tag = std::string(route.tag), .maxResponseBytes = kMaxReplyBytes};
+    http::Request request{.url = server + std::string(route.path),
+                          .method = route.method,
+                          .tag = std::string(route.tag),
+                          .maxResponseBytes = kMaxReplyBytes};
     if (route.method == Post) {
         request.url += '?';
         request.body = formOf(call, name);
     } else if (call == Call::NewVisitor) {
         request.url += "?gameid=0&channelid=" + channel;
     } else if (call != Call::Notice) {
-        request.url += fmt::format("?gameid={}&channel={}&accountid={}{}", global().gameId, channel, gameData().accountId(), route.extraQuery);
+        request.url += fmt::format("?gameid={}&channel={}&accountid={}{}", global().gameId, channel,
+                                   gameData().accountId(), route.extraQuery);
     }
     return request;
 }

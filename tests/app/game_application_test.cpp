@@ -13,8 +13,9 @@ namespace velmora {
 namespace {
 
 TEST(GameApplication, TheDesignSizeFollowsTheScreen) {
-    const std::pair<Size, Size> cases[] = {{{800, 480}, {800, 480}},   {{2400, 1080}, {800, 360}}, {{1280, 720}, {800, 450}},
-                                           {{1920, 1080}, {800, 449}}, {{1024, 768}, {640, 480}},  {{1280, 1024}, {599, 480}}};
+    const std::pair<Size, Size> cases[] = {{{800, 480}, {800, 480}},  {{2400, 1080}, {800, 360}},
+                                           {{1280, 720}, {800, 450}}, {{1920, 1080}, {800, 449}},
+                                           {{1024, 768}, {640, 480}}, {{1280, 1024}, {599, 480}}};
     for (const auto& [screen, design] : cases) EXPECT_EQ(designSizeFor(screen), design) << screen.width;
 }
 

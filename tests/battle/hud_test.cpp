@@ -15,9 +15,14 @@ TEST(Swipes, GoByTheWholeDragAndNeedAFastLastMotion) {
         Vec2 drag, motion;
         std::optional<Swipe> strike;
     } cases[] = {
-        {{100, 99}, {30, 0}, Swipe::Right}, {{100, 100}, {40, 40}, {}},          {{300, 0}, {29, 0}, {}},
-        {{-50, 10}, {-30, 0}, Swipe::Left}, {{-200, 0}, {40, 0}, {}},            {{10, 60}, {0, 25}, Swipe::Up},
-        {{10, 60}, {90, 24}, {}},           {{-10, -60}, {0, -25}, Swipe::Down},
+        {{100, 99}, {30, 0}, Swipe::Right},
+        {{100, 100}, {40, 40}, {}},
+        {{300, 0}, {29, 0}, {}},
+        {{-50, 10}, {-30, 0}, Swipe::Left},
+        {{-200, 0}, {40, 0}, {}},
+        {{10, 60}, {0, 25}, Swipe::Up},
+        {{10, 60}, {90, 24}, {}},
+        {{-10, -60}, {0, -25}, Swipe::Down},
     };
     for (const auto& c : cases) EXPECT_EQ(swipeOf(c.drag, c.motion), c.strike) << c.drag.x << ", " << c.drag.y;
 }

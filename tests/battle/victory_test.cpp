@@ -32,7 +32,9 @@ TEST_F(Victory, TheBossRushIsRatedByItsClock) {
 TEST_F(Victory, TheWeaponsBonusComesBeforeTheItems) {
     prepareSave(kVeteran);
     startRun(BattleType::Dungeon);
-    const auto isRolledSword = [](const EquipBase& e) { return e.type == EquipType::WarriorWeapon && e.effect == EquipEffect::Rolled; };
+    const auto isRolledSword = [](const EquipBase& e) {
+        return e.type == EquipType::WarriorWeapon && e.effect == EquipEffect::Rolled;
+    };
     Equip* sword = ownedGoods().addEquip(std::ranges::find_if(catalogue<EquipBase>().records(), isRolledSword)->id);
     saveData().equipment.back()->effectId = static_cast<int>(EquipEffect::ClearGold);
     saveData().equipment.back()->effectValue = 30;
@@ -48,7 +50,8 @@ TEST_F(Victory, TheWeaponsBonusComesBeforeTheItems) {
 TEST_F(Victory, ExperienceRunsThroughSeveralLevelsAndStopsAtTheLast) {
     const struct {
         int level, gain, levelAfter, expAfter;
-    } cases[] = {{1, 29, 1, 29}, {1, 109, 2, 0}, {1, 109 + 136 + 7, 3, 7}, {199, kMaxAmount, 200, 0}, {200, 500, 200, 0}};
+    } cases[] = {
+        {1, 29, 1, 29}, {1, 109, 2, 0}, {1, 109 + 136 + 7, 3, 7}, {199, kMaxAmount, 200, 0}, {200, 500, 200, 0}};
     for (const auto& c : cases) {
         prepareSave({.level = c.level});
         for (const HeroId id : kHeroIds) global().property(id).setCurrentExp(0);

@@ -27,10 +27,12 @@ constexpr std::pair<std::string_view, std::string_view> kFiles[] = {
     {"item.json", R"([{"id":1001,"stock":9},{"id":1002,"stock":9},{"id":1003,"stock":9},{"id":1004,"stock":10},
                       {"id":1008,"stock":99},{"id":1010,"stock":9}])"},
     {"gem.json", R"([{"id":9001,"stock":10,"pow":6}])"},
-    {"chip.json", R"([{"id":5001,"name":"碎片","stock":10,"tpye":1,"isMake":1,"isReady":"{3,5002,4},{0,10001,1}","dungeon":"{1,2,3}"},
+    {"chip.json",
+     R"([{"id":5001,"name":"碎片","stock":10,"tpye":1,"isMake":1,"isReady":"{3,5002,4},{0,10001,1}","dungeon":"{1,2,3}"},
                       {"id":5002,"stock":10,"isMake":0,"isReady":"{3,5001,1}","dungeon":"-1","buyType":5}])"},
     {"drop.json", R"([{"id":1,"drop":"{2,1001,300},{4,100,500}"},{"id":2,"drop":"{2,1001,0}"}])"},
-    {"mission.json", R"([{"missionId":1,"missionType":0,"screenId":1,"stageId":1,"mode":1,"gainItem":"0","nextMission":2},
+    {"mission.json",
+     R"([{"missionId":1,"missionType":0,"screenId":1,"stageId":1,"mode":1,"gainItem":"0","nextMission":2},
                          {"missionId":2,"missionType":0,"screenId":9,"stageId":1,"mode":1},
                          {"missionId":1,"missionType":1,"passNum":99},
                          {"missionId":1,"missionType":1,"passNum":2,"gainItem":"{2, 1001, 3}"},
@@ -53,7 +55,8 @@ constexpr std::pair<std::string_view, std::string_view> kFiles[] = {
 };
 
 std::string skillCatalogue() {
-    Json skills = json(R"([{"id":110008,"useLevel":3,"maxLevel":30,"pow":4,"dex":2,"luk":5,"critAdd":40,"disc":"+# +$ #"},
+    Json skills =
+        json(R"([{"id":110008,"useLevel":3,"maxLevel":30,"pow":4,"dex":2,"luk":5,"critAdd":40,"disc":"+# +$ #"},
                            {"id":110006,"maxLevel":30,"value1":10,"value2":2,"value3":8,"disc":"#% $s"},
                            {"id":120001,"maxLevel":30,"dmgMod":100,"modGrow":5,"disc":"#%"},
                            {"id":120002,"maxLevel":30}])");

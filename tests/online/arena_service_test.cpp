@@ -14,14 +14,18 @@ protected:
         fields.set("accountid", std::to_string(account));
         return service.answer(call, fields, now);
     }
-    Ret ret(Call call, int account, Json fields = Json::object()) { return static_cast<Ret>(ask(call, account, fields)["ret"].asInt(-1)); }
+    Ret ret(Call call, int account, Json fields = Json::object()) {
+        return static_cast<Ret>(ask(call, account, fields)["ret"].asInt(-1));
+    }
     int join(std::string_view name) {
         const int account = ask(Call::NewVisitor, 0)["userid"].asInt();
         EXPECT_EQ(ret(Call::Register, account, Json::object({{"name", name}})), Ret::Ok);
         EXPECT_EQ(ret(Call::Login, account), Ret::Ok);
         return account;
     }
-    Ret score(int account, int points) { return ret(Call::UploadScore, account, Json::object({{"score", points}, {"livetime", 9}})); }
+    Ret score(int account, int points) {
+        return ret(Call::UploadScore, account, Json::object({{"score", points}, {"livetime", 9}}));
+    }
     Json ranking(int account) { return ask(Call::Ranking, account, Json::object({{"begin", "1"}, {"end", "10"}})); }
 
     ArenaService service{":memory:"};
@@ -32,7 +36,8 @@ TEST_F(StandIn, ServesOnlyIdsThatItGaveOutOnceTheyHaveLoggedIn) {
     EXPECT_EQ(ret(Call::Register, 5, Json::object({{"name", "x"}})), Ret::UnknownAccount);
     const int visitor = ask(Call::NewVisitor, 0)["userid"].asInt();
     EXPECT_EQ(ret(Call::Login, visitor), Ret::NotRegistered);
-    for (const char* name : {"", "  ", "a\nb", "一二三四五六七八九十一二三"}) EXPECT_EQ(ret(Call::Register, visitor, Json::object({{"name", name}})), Ret::BadName) << name;
+    for (const char* name : {"", "  ", "a\nb", "一二三四五六七八九十一二三"})
+        EXPECT_EQ(ret(Call::Register, visitor, Json::object({{"name", name}})), Ret::BadName) << name;
     EXPECT_EQ(ret(Call::Register, visitor, Json::object({{"name", "x'; --"}})), Ret::Ok);
     EXPECT_EQ(ret(Call::Register, visitor, Json::object({{"name", "y"}})), Ret::AlreadyRegistered);
     EXPECT_EQ(score(visitor, 1), Ret::NotLoggedIn);
@@ -43,7 +48,9 @@ TEST_F(StandIn, ServesOnlyIdsThatItGaveOutOnceTheyHaveLoggedIn) {
 
 TEST_F(StandIn, ActionPointsComeBackUpToSixtyAndCanBeBoughtBeyond) {
     const int account = join("a");
-    const auto change = [&](Call call, const char* points) { return ret(call, account, Json::object({{"ap", points}})); };
+    const auto change = [&](Call call, const char* points) {
+        return ret(call, account, Json::object({{"ap", points}}));
+    };
     EXPECT_EQ(change(Call::UseAp, "55"), Ret::Ok);
     EXPECT_EQ(change(Call::UseAp, "10"), Ret::NotEnoughAp);
     EXPECT_EQ(change(Call::UseAp, "-10"), Ret::BadRequest);
@@ -62,7 +69,8 @@ TEST_F(StandIn, RanksTheBestRunsOfAWeekAndPaysEachOnceOnMonday) {
     score(first, 70);
     score(first, 10);
     now += ArenaService::kSecondsPerSeason - 1;
-    EXPECT_EQ(ranking(second)["list"].dump(), R"([{"name":"first","score":70,"livetime":9},{"name":"second","score":50,"livetime":9}])");
+    EXPECT_EQ(ranking(second)["list"].dump(),
+              R"([{"name":"first","score":70,"livetime":9},{"name":"second","score":50,"livetime":9}])");
     EXPECT_EQ(ranking(second)["reward"], Json(0));
 
     ++now;

@@ -12,7 +12,8 @@ namespace {
 
 using enum Call;
 
-constexpr auto kRanked = R"({"ret":0,"my":{"rank":2,"score":7,"livetime":3725,"name":"me"},"ap":5,"aptime":76,"list":[{"name":"a"},{}]})";
+constexpr auto kRanked =
+    R"({"ret":0,"my":{"rank":2,"score":7,"livetime":3725,"name":"me"},"ap":5,"aptime":76,"list":[{"name":"a"},{}]})";
 constexpr auto kNetworkTip = "网络异常，暂时无法竞技";
 
 class Online : public TownTest {
@@ -44,9 +45,11 @@ TEST_F(Online, RequestsKeepTheirWireFormWhateverTheNameAndChannel) {
     settings().gameServer = "http://game";
     global().channel = "a&b";
     gameData().setAccountId(4711);
-    EXPECT_EQ(buildRequest(UseAp).url, "http://game/Velmora/ActionPoint/Use?gameid=1&channel=a%26b&accountid=4711&id=0&ap=10");
+    EXPECT_EQ(buildRequest(UseAp).url,
+              "http://game/Velmora/ActionPoint/Use?gameid=1&channel=a%26b&accountid=4711&id=0&ap=10");
     EXPECT_EQ(buildRequest(Rename).url, "http://game/Velmora/Update?");
-    EXPECT_EQ(buildRequest(Rename, "勇+%\"").body, R"(data={"gameid":1,"channel":"a\u0026b","accountid":"4711","name":"勇\u002b\u0025\""})");
+    EXPECT_EQ(buildRequest(Rename, "勇+%\"").body,
+              R"(data={"gameid":1,"channel":"a\u0026b","accountid":"4711","name":"勇\u002b\u0025\""})");
 }
 
 TEST_F(Online, TheAccountChainRunsToTheRankingAndKeepsTheIdOutOfTheLog) {
@@ -92,7 +95,16 @@ TEST_F(Online, TheCountdownAsksForNewsWhenItRunsOut) {
 }
 
 TEST_F(Online, ABadAnswerNeitherStartsARunNorCostsADiamond) {
-    const ScriptedServer::Answer answers[] = {{R"({"ret":0})", 500}, "", "\xff<html>", "[0]", "{}", R"({"ret":"0"})", R"({"ret":0.0})", R"({"ret":4294967296})", R"({"ret":9})", std::string(100'000, '[')};
+    const ScriptedServer::Answer answers[] = {{R"({"ret":0})", 500},
+                                              "",
+                                              "\xff<html>",
+                                              "[0]",
+                                              "{}",
+                                              R"({"ret":"0"})",
+                                              R"({"ret":0.0})",
+                                              R"({"ret":4294967296})",
+                                              R"({"ret":9})",
+                                              std::string(100'000, '[')};
     for (const ScriptedServer::Answer& answer : answers) {
         server.script(Ranking, {answer, kRanked});
         server.script(UseAp, {answer, R"({"ret":8})"});
@@ -129,7 +141,8 @@ TEST_F(Online, WhileTheServerHangsTheGameRunsOnAndALateYesStartsNoRun) {
     openArena();
     {
         const auto hanging = server.hang();
-        for (const char* button : {"Arena/button_1", "Arena/button_1", "Arena/BackBar/Button_0"}) tapWithoutWaiting(button);
+        for (const char* button : {"Arena/button_1", "Arena/button_1", "Arena/BackBar/Button_0"})
+            tapWithoutWaiting(button);
         EXPECT_FALSE(shows("Arena"));
     }
     host.wait(2);
@@ -168,7 +181,9 @@ TEST_F(Online, WithNoServerTheTutorialGoesOnAndTheBoardShowsTheGamesOwnNotices) 
 TEST_F(Online, ANoticeKeepsItsTextWhenItsPictureIsRefused) {
     const std::string localFile = "file://" + assetPath("pages/online.notices_0.png");
     for (const std::string& picture : {localFile, server.offer("no picture"), std::string()}) {
-        server.script(Notice, {Json::object({{"ret", 0}, {"model", 2}, {"image", picture}, {"notice", std::string(50'000, '\n')}}).dump()});
+        server.script(
+            Notice, {Json::object({{"ret", 0}, {"model", 2}, {"image", picture}, {"notice", std::string(50'000, '\n')}})
+                         .dump()});
         enterTown();
         press("SystemMenu/Button_6");
         host.draw();

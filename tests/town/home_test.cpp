@@ -1,3 +1,4 @@
+#include "autoplay/driver/town_fixture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/ui/scroll_view.h"
@@ -7,7 +8,6 @@
 #include "town/home/home_city_layer.h"
 #include "town/home/home_city_scene.h"
 #include "town/intro/introductions.h"
-#include "autoplay/driver/town_fixture.h"
 
 namespace velmora {
 namespace {

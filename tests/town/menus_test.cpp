@@ -1,5 +1,5 @@
-#include "town/missions/mission_rules.h"
 #include "autoplay/driver/town_fixture.h"
+#include "town/missions/mission_rules.h"
 
 namespace velmora {
 namespace {

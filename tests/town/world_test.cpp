@@ -1,9 +1,9 @@
+#include "autoplay/driver/town_fixture.h"
 #include "data/catalogue/catalogue.h"
 #include "town/entry/battle_items.h"
 #include "town/entry/loading.h"
 #include "town/entry/world_map_challenge_scene.h"
 #include "town/home/home_city_scene.h"
-#include "autoplay/driver/town_fixture.h"
 #include "town/world/world_map_scene.h"
 
 namespace velmora {

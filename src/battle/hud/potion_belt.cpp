@@ -127,15 +127,16 @@ void PotionBelt::offer(const Potion& potion) {
         updateItemNum();
     };
     playLayer().pauseGame();
-    PurchaseDialog::open(hud_,
-                         {.icon = potion.icon(),
-                          .title = "购买药剂",
-                          .question = fmt::format("是否使用{}钻石购买{}{}", potion.packPrice, potion.packSize, potion.name),
-                          .price = potion.packPrice,
-                          .withBanner = true,
-                          .deliver = deliver,
-                          .onClosed = [] { playLayer().resumeGame(); }},
-                         FadeTips::kZ);
+    PurchaseDialog::open(
+        hud_,
+        {.icon = potion.icon(),
+         .title = "购买药剂",
+         .question = fmt::format("是否使用{}钻石购买{}{}", potion.packPrice, potion.packSize, potion.name),
+         .price = potion.packPrice,
+         .withBanner = true,
+         .deliver = deliver,
+         .onClosed = [] { playLayer().resumeGame(); }},
+        FadeTips::kZ);
 }
 
 }  // namespace velmora

@@ -19,7 +19,8 @@ constexpr int kTwoStarSeconds = 120;
 constexpr std::array kChestPrices{0, 10, 50, 200};
 
 /// By difficulty, and then by the order of opening whatever the chest.
-constexpr std::array<std::array<int, 4>, 3> kMiningChestTables{{{18, 18, 19, 120}, {18, 19, 20, 120}, {19, 20, 20, 120}}};
+constexpr std::array<std::array<int, 4>, 3> kMiningChestTables{
+    {{18, 18, 19, 120}, {18, 19, 20, 120}, {19, 20, 20, 120}}};
 
 /// A stage whose clear sends the player to the town for the tutorial's next lesson.
 struct HandOver {
@@ -60,7 +61,9 @@ int chestTable(ChestKind kind, int openedBefore) {
 
 const HandOver* dueHandOver() {
     const StageId& won = global().stage;
-    const auto isDue = [&](const HandOver& h) { return tutorialAt(h.from) && won.area == h.area && won.stage == h.stage; };
+    const auto isDue = [&](const HandOver& h) {
+        return tutorialAt(h.from) && won.area == h.area && won.stage == h.stage;
+    };
     const auto found = std::ranges::find_if(kHandOvers, isDue);
     return found == std::end(kHandOvers) ? nullptr : found;
 }

@@ -85,16 +85,17 @@ constexpr std::array<Primary, 4> kPrimaries{{
 void computePrimaries(const HeroBase& hero, const HeroBuild& build, const Sums& sums, HeroStats& stats) {
     for (const Primary& each : kPrimaries) {
         const double natural = hero.*each.initial + build.level * hero.*each.growth * build.starLevel;
-        stats.*each.attribute = capped(natural + sums.equipment(each.attribute) + sums.effects(each.effect) +
-                                           sums.passives(each.passive) + sums.gems(each.attribute) +
-                                           kGainPerBadgeLevel * build.badgeLevel,
-                                       kMaxAttribute);
+        stats.*each.attribute =
+            capped(natural + sums.equipment(each.attribute) + sums.effects(each.effect) + sums.passives(each.passive) +
+                       sums.gems(each.attribute) + kGainPerBadgeLevel * build.badgeLevel,
+                   kMaxAttribute);
     }
 }
 
 void computeOffence(const Sums& sums, HeroStats& stats) {
     const auto percent = [&](int Attributes::*attribute, EquipEffect effect, int PassiveBonus::*passive) {
-        const int extra = sums.equipment(attribute) + sums.effects(effect) + sums.gems(attribute) + sums.passives(passive);
+        const int extra =
+            sums.equipment(attribute) + sums.effects(effect) + sums.gems(attribute) + sums.passives(passive);
         return saturate(kBaseDamagePercent + extra, kMaxDamagePercent);
     };
     stats.dmg = percent(&Attributes::dmg, EquipEffect::Dmg, &PassiveBonus::dmg);
@@ -103,7 +104,8 @@ void computeOffence(const Sums& sums, HeroStats& stats) {
     stats.mAtk = saturate((4 * stats.wis + stats.luk) * stats.mDmg / 100, kMaxAttack);
 
     stats.crit = saturate(kBaseCrit + sums.passives(&PassiveBonus::crit), kMaxChance);
-    stats.critAdd = saturate(kBaseCritAdd + sums.effects(EquipEffect::CritDamage) + sums.passives(&PassiveBonus::critAdd), kMaxCritAdd);
+    stats.critAdd = saturate(
+        kBaseCritAdd + sums.effects(EquipEffect::CritDamage) + sums.passives(&PassiveBonus::critAdd), kMaxCritAdd);
     stats.ignore = saturate(sums.passives(&PassiveBonus::ignore), kMaxChance);
     stats.armor = saturate(sums.passives(&PassiveBonus::armor), kMaxChance);
 }
@@ -124,7 +126,8 @@ void computeSecondaries(const Sums& sums, HeroStats& stats) {
 void computePools(const HeroBase& hero, const HeroBuild& build, const Sums& sums, HeroStats& stats) {
     const float natural = hero.initHp + 1LL * build.level * hero.hpGrow * (0.2f * build.starLevel + 0.8f);
     stats.maxHp = capped(natural + sums.effects(EquipEffect::MaxHp) + sums.passives(&PassiveBonus::maxHp), kMaxHp);
-    stats.maxMp = saturate(hero.initMp + sums.effects(EquipEffect::MaxMp) + sums.passives(&PassiveBonus::maxMp), kMaxMp);
+    stats.maxMp =
+        saturate(hero.initMp + sums.effects(EquipEffect::MaxMp) + sums.passives(&PassiveBonus::maxMp), kMaxMp);
 }
 
 }  // namespace

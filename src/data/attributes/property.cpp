@@ -53,7 +53,8 @@ HeroStats Property::levelUpGains() const {
     const HeroStats before = computeHeroStats(*record_, earlier);
 
     HeroStats gains;
-    for (const AttributeField& field : kAttributeFields) gains.*field.member = stats_.*field.member - before.*field.member;
+    for (const AttributeField& field : kAttributeFields)
+        gains.*field.member = stats_.*field.member - before.*field.member;
     gains.maxHp = stats_.maxHp - before.maxHp;
     return gains;
 }

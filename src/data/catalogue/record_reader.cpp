@@ -23,7 +23,7 @@ void assign(const Json& value, std::string& field) {
     field = value.asString();
 }
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void assign(const Json& value, Enum& field) {
     field = static_cast<Enum>(value.asInt());
 }
@@ -87,7 +87,8 @@ template <class Field>
 void readRoomValues(const Json& json, std::vector<RoomBase>& rooms, Field RoomBase::*field) {
     const std::string text = json.asString();
     ListReader reader(text);
-    for (RoomBase& room : rooms) room.*field = static_cast<Field>(&room == &rooms.front() ? reader.first() : reader.next());
+    for (RoomBase& room : rooms)
+        room.*field = static_cast<Field>(&room == &rooms.front() ? reader.first() : reader.next());
 }
 
 /// Reads a text that has a bracket group for each room.
@@ -190,7 +191,8 @@ void readRecord(const Json& row, WorldMapBase& stage) {
     readKeys(row, "name", stage.name, "stageType", stage.stageType, "type", stage.type);
     readKeys(row, "level", stage.level, "capacity", stage.capacity, "scaleX", stage.x, "scaleY", stage.y);
     const std::string rewards = row["reward"].asString();
-    stage.rewardArray = readGroups<2>(rewards, countUsedGroups(rewards), [](int type, int id) { return toGoods(type, id, 1); });
+    stage.rewardArray =
+        readGroups<2>(rewards, countUsedGroups(rewards), [](int type, int id) { return toGoods(type, id, 1); });
 }
 
 void readRecord(const Json& row, MissionBase& mission) {
@@ -209,7 +211,9 @@ void readRecord(const Json& row, DungeonsBase& dungeon) {
     readRun(row, dungeon);
     readRoomValues(row["enemyTotal"], dungeon.rooms, &RoomBase::maxEnemyCount);
     readRoomGroups(row["enemyArray"], dungeon.rooms, &RoomBase::enemies, [](std::string_view text) {
-        return readGroups<3>(text, countUsedGroups(text), [](int id, int count, int level) { return EnemyGroup{id, count, level}; });
+        return readGroups<3>(text, countUsedGroups(text), [](int id, int count, int level) {
+            return EnemyGroup{id, count, level};
+        });
     });
     for (RoomBase& room : dungeon.rooms) {
         if (room.type == RoomType::Boss) room.bosses = {std::apply(toBoss, readGroup<3>(row["boss"]))};

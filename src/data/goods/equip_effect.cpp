@@ -34,7 +34,8 @@ const WeaponEffectBase* findRecord(EquipEffect effect) {
 RolledEffect rollEffect(const EquipBase& equip) {
     if (equip.effect <= EquipEffect::None) return {};
     RolledEffect rolled{equip.effect};
-    if (equip.effect == EquipEffect::Rolled) rolled.effect = static_cast<EquipEffect>(getRandom(equip.minValue, equip.maxValue));
+    if (equip.effect == EquipEffect::Rolled)
+        rolled.effect = static_cast<EquipEffect>(getRandom(equip.minValue, equip.maxValue));
     if (const WeaponEffectBase* record = findRecord(rolled.effect)) {
         rolled.value = valueOf(rolled.effect, getRandom(record->valueMin, record->valueMax), equip.useLevel);
     }

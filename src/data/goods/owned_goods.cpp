@@ -74,7 +74,8 @@ OwnedGoods& OwnedGoods::getInstance() {
 void OwnedGoods::load() {
     SaveData& save = saveData();
     for (auto& entry : save.equipment) {
-        if (const EquipBase* record = entry ? recordFor<Equip>(entry->id) : nullptr) equipment_.emplace_back(*record, *entry);
+        if (const EquipBase* record = entry ? recordFor<Equip>(entry->id) : nullptr)
+            equipment_.emplace_back(*record, *entry);
     }
     loadStacks(items_, save.items, 0);
     loadStacks(gems_, save.gems, 1);
@@ -82,7 +83,8 @@ void OwnedGoods::load() {
 }
 
 Equip* OwnedGoods::findEquip(int id, int markId) {
-    const auto found = std::ranges::find_if(equipment_, [&](const Equip& piece) { return piece.getID() == id && piece.getMarkID() == markId; });
+    const auto found = std::ranges::find_if(
+        equipment_, [&](const Equip& piece) { return piece.getID() == id && piece.getMarkID() == markId; });
     return found == equipment_.end() ? nullptr : &*found;
 }
 

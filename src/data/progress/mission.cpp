@@ -22,7 +22,8 @@ std::optional<Tally> tallyOf(const MissionBase& mission) {
         case MissionType::Daily: return Tally{save.diamondsRecharged, mission.rechargeDiamond};
         case MissionType::Swords: return Tally{save.swords, mission.sword};
         case MissionType::Rods: return Tally{save.rods, mission.rod};
-        case MissionType::StarLevel: return Tally{save.heroes[indexOf(global().panelHero)].starLevel, mission.missionNeed};
+        case MissionType::StarLevel:
+            return Tally{save.heroes[indexOf(global().panelHero)].starLevel, mission.missionNeed};
         case MissionType::StarsEarned: return Tally{save.starsEarned, mission.star};
         default: return std::nullopt;
     }

@@ -11,7 +11,8 @@
 namespace velmora {
 namespace {
 
-constexpr std::array<std::string_view, kAreaCount> kMapVectorKeys{"map1Vector", "map2Vector", "map3Vector", "map4Vector"};
+constexpr std::array<std::string_view, kAreaCount> kMapVectorKeys{"map1Vector", "map2Vector", "map3Vector",
+                                                                  "map4Vector"};
 constexpr std::array<std::string_view, kHeroIds.size()> kHeroKeys{"property1", "property2"};
 constexpr std::array<std::string_view, kHeroIds.size()> kSkillKeys{"hero1stSkillVector", "hero2ndSkillVector"};
 
@@ -216,7 +217,8 @@ void separateTwinPieces(SaveData& save) {
 
 void emptySlotsOfUnownedGoods(SaveData& save, HeroSave& hero) {
     for (std::size_t slot = 0; slot < hero.equipIds.size(); ++slot) {
-        if (std::ranges::none_of(save.equipment, [&](const auto& piece) { return piece && hero.wears(*piece, slot); })) {
+        if (std::ranges::none_of(save.equipment,
+                                 [&](const auto& piece) { return piece && hero.wears(*piece, slot); })) {
             hero.equipIds[slot] = hero.equipMarkIds[slot] = kEmptySlot;
         }
     }

@@ -21,7 +21,8 @@ PurchaseDialog::PurchaseDialog(Offer offer) : Window("u104_1.json", {.modal = tr
 
 void PurchaseDialog::buy() {
     const SaveBatch batch;
-    if (offer_.paidLater ? gameData().balance(offer_.currency) >= offer_.price : gameData().spend(offer_.currency, offer_.price)) {
+    if (offer_.paidLater ? gameData().balance(offer_.currency) >= offer_.price
+                         : gameData().spend(offer_.currency, offer_.price)) {
         offer_.deliver();
         close();
     } else if (offer_.onShortage) {

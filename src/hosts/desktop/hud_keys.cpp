@@ -6,7 +6,6 @@
 
 #include "battle/hud/game_control_ui_layer.h"
 #include "data/global.h"
-#include "battle/hud/game_control_ui_layer.h"
 #include "engine/scene/director.h"
 #include "engine/ui/widget.h"
 

@@ -9,9 +9,9 @@
 #include "data/services.h"
 #include "engine/core/files.h"
 #include "engine/gfx/screen.h"
+#include "hosts/desktop/arena/local_arena.h"
 #include "hosts/desktop/hud_keys.h"
 #include "hosts/desktop/options.h"
-#include "hosts/desktop/arena/local_arena.h"
 
 namespace velmora {
 namespace {

@@ -40,9 +40,9 @@ bool runGame() {
 }  // namespace
 
 /// Runs the game on the calling thread until it ends. False if it could not start.
-extern "C" JNIEXPORT jboolean JNICALL Java_HostActivity_nativeStart(JNIEnv* java, jobject, jstring assets, jstring saves,
-                                                                    jstring analyticsKey, jstring gameServer,
-                                                                    jstring accountServer) {
+extern "C" JNIEXPORT jboolean JNICALL Java_HostActivity_nativeStart(JNIEnv* java, jobject, jstring assets,
+                                                                    jstring saves, jstring analyticsKey,
+                                                                    jstring gameServer, jstring accountServer) {
     logDebug("main: nativeStart");
     setAssetFolder(toString(*java, assets));
     setWritableFolder(toString(*java, saves));

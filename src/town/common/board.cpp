@@ -30,7 +30,8 @@ Board::Board(const Look& look) : panel_(add(makePanel(look.image, look.slice))),
     panel_.setPosition({look.centreX * screen.width, screen.height / 2});
     add(make<ColorLayer>(kBlack, 100), -1);
     listen(touchBlocker());
-    bindButton(addBackBar(*this), [this] { goBack(); }, kSilent);
+    bindButton(
+        addBackBar(*this), [this] { goBack(); }, kSilent);
 
     Node& title = panel_.add(make<Sprite>(look.title), 1);
     title.setPosition(at(1) - Vec2{0, 4});
@@ -40,7 +41,8 @@ Board::Board(const Look& look) : panel_(add(makePanel(look.image, look.slice))),
     close.setName("close");
     close.setScale(0.5f);
     close.setPosition({panel_.size().width - 25, panel_.size().height - 25});
-    bindButton(close, [this] { closeWindow(); }, kSilent);
+    bindButton(
+        close, [this] { closeWindow(); }, kSilent);
 }
 
 Vec2 Board::at(float height) const {

@@ -11,11 +11,11 @@
 #include "inventory/hero/hero_pack.h"
 #include "inventory/lottery/lottery_award.h"
 #include "inventory/menu/money_window.h"
+#include "online/competitive_layer.h"
+#include "online/notice_layer.h"
 #include "town/entry/mode_entry.h"
 #include "town/home/help_layer.h"
 #include "town/missions/mission_info.h"
-#include "online/competitive_layer.h"
-#include "online/notice_layer.h"
 
 namespace velmora {
 namespace {
@@ -30,10 +30,8 @@ Ref<Node> createWindow(UiTag tag) {
         case UiTag::GoldExchange: return make<MoneyWindow>();
         case UiTag::Challenge: return make<ModeEntry>(BattleType::BossRush);
         case UiTag::Mining: return make<ModeEntry>(BattleType::Mining);
-        case UiTag::Arena:
-            return make<CompetitiveLayer>(CompetitiveLayer::Visit::Plain);
-        case UiTag::Notices:
-            return make<NoticeLayer>();
+        case UiTag::Arena: return make<CompetitiveLayer>(CompetitiveLayer::Visit::Plain);
+        case UiTag::Notices: return make<NoticeLayer>();
         case UiTag::Help: return make<HelpLayer>();
         default: logWarn("No window has the tag {}", static_cast<int>(tag)); return nullptr;
     }

@@ -40,7 +40,8 @@ HomeCityScene::HomeCityScene(TownMode mode) : town_(add(settleIn())) {
     global().townScene = this;
     add(make<GameUI>(SceneType::Town), kUiZ, kUiZ);
     mode == TownMode::FirstLaunch ? playOpening() : town_.setView();
-    if (mode == TownMode::AfterArena) gameUI().open(UiTag::Arena, make<CompetitiveLayer>(CompetitiveLayer::Visit::AfterRun));
+    if (mode == TownMode::AfterArena)
+        gameUI().open(UiTag::Arena, make<CompetitiveLayer>(CompetitiveLayer::Visit::AfterRun));
     if (mode == TownMode::AfterDefeat) add(make<FailLayer>(), kDefeatWindowTag, kDefeatWindowTag);
 }
 

@@ -42,7 +42,8 @@ void playRun(Player& player, int goal) {
     player.awaitScene<GameScene>("the arena's battle");
     Bot bot(player, {.potions = false, .transformation = false});
     bot.playUntil("the score", [goal] { return global().survival.score >= goal; });
-    player.until("the hero's fall", [] { return Player::shown<GameFail>() != nullptr; }, 1800);
+    player.until(
+        "the hero's fall", [] { return Player::shown<GameFail>() != nullptr; }, 1800);
     bot.leaveBattle();
     player.await("Arena/MessageBox");
     player.wait(0.5f);
@@ -100,7 +101,9 @@ void collectSeasonReward(Player& player, bool waits) {
         player.shot("season_reward");
         pressButton(player, "MessageBox/button_0");
     }
-    player.expect(gameData().getCurrentDiamond() == kDiamonds - 100 + 2000 && ownedGoods().count(GoodsType::Chip, kFreedBlueprint) == 1, "the champion has not been paid exactly once");
+    player.expect(gameData().getCurrentDiamond() == kDiamonds - 100 + 2000 &&
+                      ownedGoods().count(GoodsType::Chip, kFreedBlueprint) == 1,
+                  "the champion has not been paid exactly once");
     pressButton(player, "Arena/BackBar/Button_0");
 
     pressButton(player, "SystemMenu/Button_6");
@@ -121,7 +124,8 @@ void readServersNotices(Player& player) {
     reachTown(player);
     for (int model : {2, 3}) {
         const std::string text = "今晚有流星雨，竞技场照常开放。{} %s";
-        server.script(Call::Notice, {Json::object({{"ret", 0}, {"model", model}, {"image", picture}, {"notice", text}}).dump()});
+        server.script(Call::Notice,
+                      {Json::object({{"ret", 0}, {"model", model}, {"image", picture}, {"notice", text}}).dump()});
         pressButton(player, "SystemMenu/Button_6");
         expectText(player, "Notices/words", text);
         player.expect((player.findShown("Notices/picture") != nullptr) == (model == 2), "only model 2 has a picture");
@@ -135,7 +139,8 @@ const Scenario kArena("arena", [](Playthrough& play) {
     play.session(runOutOfActionPoints);
     for (bool waits : {true, false}) play.session([waits](Player& player) { collectSeasonReward(player, waits); });
     play.session(readServersNotices);
-    return fmt::format("ranked first with {} points, bought action points, won the season and read the notices", play.notes()["score"].asInt());
+    return fmt::format("ranked first with {} points, bought action points, won the season and read the notices",
+                       play.notes()["score"].asInt());
 });
 
 }  // namespace

@@ -51,7 +51,8 @@ int watchVictory(Player& player, std::string_view name) {
     player.wait(1);
     player.shot(fmt::format("{}_banner", name));
     for (int page = 1;; ++page) {
-        player.until("the chests", [&] { return screen.isBoxOver() || Player::shown<LevelUpPanel>(); }, 60);
+        player.until(
+            "the chests", [&] { return screen.isBoxOver() || Player::shown<LevelUpPanel>(); }, 60);
         player.wait(kGlanceSeconds);
         if (screen.isBoxOver()) break;
         player.shot(fmt::format("{}_level_up_{}", name, page));
@@ -115,8 +116,8 @@ bool winStage(Player& player, const StageId& stage, int& ladders) {
     bot.playUntil("a boss", [] { return global().boss && global().gameScene->processState() == ProcessState::Intro; });
     player.wait(1.5f);
     player.shot("stage_boss_card");
-    bot.playUntil("a wounded boss", [] { return 
-        global().boss->property().getCurrentHp() < global().boss->property().getMaxHp() / 2; });
+    bot.playUntil("a wounded boss",
+                  [] { return global().boss->property().getCurrentHp() < global().boss->property().getMaxHp() / 2; });
     player.shot("stage_boss");
     player.expect(bot.fightRun(), "the stage was lost");
     ladders += bot.report().ladders;

@@ -87,7 +87,9 @@ TEST(Property, PoolsStayInBoundsAndBoostsEndWithARecompute) {
         EXPECT_EQ(warrior().getCurrentHp(), hp);
     }
 
-    const auto boosted = [] { return std::tuple(warrior().stats().atk, warrior().stats().def, warrior().hpRecover(), warrior().mpRecover()); };
+    const auto boosted = [] {
+        return std::tuple(warrior().stats().atk, warrior().stats().def, warrior().hpRecover(), warrior().mpRecover());
+    };
     for (int item = 0; item < kBattleItemCount; ++item) warrior().boost(static_cast<BattleItem>(item));
     EXPECT_EQ(boosted(), std::tuple(74, 28, 3, 5));
     warrior().updateHeroProperty();
@@ -109,14 +111,16 @@ TEST(Skill, DescribesAnyLevelAndSavesItsOwn) {
 
 TEST(FoeProperty, GrowsWithTheLevelAndSaturates) {
     loadSmallGame();
-    for (const auto& [level, hp] : {std::pair{1, 110}, {200, 2100}, {209, 2190}, {210, 4400}, {250, 15'600}, {2'000'000'000, kMaxAmount}}) {
+    for (const auto& [level, hp] :
+         {std::pair{1, 110}, {200, 2100}, {209, 2190}, {210, 4400}, {250, 15'600}, {2'000'000'000, kMaxAmount}}) {
         const FoeProperty enemy = FoeProperty::createEnemy(0, level).value();
         EXPECT_EQ(enemy.getCurrentHp(), hp);
         EXPECT_EQ(enemy.getCurrentLevel(), std::min(level, 200));
     }
     FoeProperty boss = FoeProperty::createBoss(0, 250).value();
     boss.addHp(std::numeric_limits<int>::max());
-    EXPECT_EQ(std::tuple(boss.getCurrentLevel(), boss.getCurrentHp(), boss.getAtk()), std::tuple(250, kMaxAmount, kMaxAmount));
+    EXPECT_EQ(std::tuple(boss.getCurrentLevel(), boss.getCurrentHp(), boss.getAtk()),
+              std::tuple(250, kMaxAmount, kMaxAmount));
     boss.subHp(std::numeric_limits<int>::max());
     EXPECT_EQ(boss.getCurrentHp(), 0);
     EXPECT_FALSE(FoeProperty::createEnemy(77, 1));

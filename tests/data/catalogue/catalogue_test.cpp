@@ -38,7 +38,8 @@ TEST(Catalogue, ReadsGoodsStagesAndStories) {
     loadSmallGame();
     const ChipBase& shard = *catalogue<ChipBase>().find(kShard);
     EXPECT_EQ(shard.category, 1);
-    EXPECT_THAT(shard.recipe, ElementsAre(GoodsAmount{GoodsType::Chip, 5002, 4}, GoodsAmount{GoodsType::Equip, kSword, 1}));
+    EXPECT_THAT(shard.recipe,
+                ElementsAre(GoodsAmount{GoodsType::Chip, 5002, 4}, GoodsAmount{GoodsType::Equip, kSword, 1}));
     EXPECT_THAT(shard.dungeonArray, ElementsAre(StageId{2, 3, Difficulty::Normal}, StageId{3, 3, Difficulty::Hell},
                                                 StageId{3, 3, Difficulty::Hell}));
     const ChipBase& plain = *catalogue<ChipBase>().find(5002);
@@ -50,7 +51,8 @@ TEST(Catalogue, ReadsGoodsStagesAndStories) {
     EXPECT_EQ(getGoodsName(GoodsType::Chip, kShard), "碎片");
     EXPECT_EQ(getGoodsName(GoodsType::Gem, kShard), "");
     EXPECT_EQ(catalogue<WorldMapBase>().find(StageId{1, 1})->rewardArray.size(), 2u);
-    EXPECT_THAT(catalogue<WorldMapBase>().find(StageId{1, 2})->rewardArray, ElementsAre(GoodsAmount{GoodsType(-1), 0, 1}));
+    EXPECT_THAT(catalogue<WorldMapBase>().find(StageId{1, 2})->rewardArray,
+                ElementsAre(GoodsAmount{GoodsType(-1), 0, 1}));
     EXPECT_EQ(catalogue<PlotBase>().find(4)->lines.at(0).desc, "出发吧");
 }
 
@@ -74,14 +76,16 @@ TEST(Catalogue, ReadsEachRoomOfADungeon) {
 }
 
 TEST(Startup, ABrokenCatalogueIsNamedBeforeTheSaveIsTouched) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"enemyboss.json", "{}"}, {"plot.json", "[]"}, {"gem.json", "[{"}, {"hero.json", "[]"}, {"skill.json", "[]"}, {"drop.json", ""}};
+    const std::pair<std::string, std::string> cases[] = {{"enemyboss.json", "{}"}, {"plot.json", "[]"},
+                                                         {"gem.json", "[{"},       {"hero.json", "[]"},
+                                                         {"skill.json", "[]"},     {"drop.json", ""}};
     writeSaveFile("not a save");
     for (const auto& broken : cases) {
         writeSmallPack();
         writeAsset(broken.first, broken.second);
         if (broken.second.empty()) std::filesystem::remove(assetPath(broken.first));
-        EXPECT_TRUE(inAnotherProcess([&] { EXPECT_THAT(loadGame, testing::ThrowsMessage<StartupError>(testing::HasSubstr(broken.first))); }));
+        EXPECT_TRUE(inAnotherProcess(
+            [&] { EXPECT_THAT(loadGame, testing::ThrowsMessage<StartupError>(testing::HasSubstr(broken.first))); }));
         EXPECT_EQ(readFile(savePath()), "not a save");
     }
 }

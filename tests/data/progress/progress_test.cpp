@@ -71,10 +71,9 @@ TEST(WorldProgress, AVictoryOpensWhatFollows) {
     struct Case {
         StageId won, opened, current;
     };
-    for (const auto& [won, opened, current] : {Case{{1, 3, Normal}, {1, 4, Normal}, {1, 3, Normal}},
-                                               Case{{1, 5, Hard}, {2, 1, Hard}, {2, 1, Hard}},
-                                               Case{{4, 5, Hard}, {1, 1, Hell}, {1, 1, Hell}},
-                                               Case{{4, 5, Hell}, {4, 5, Hell}, {4, 5, Hell}}}) {
+    for (const auto& [won, opened, current] :
+         {Case{{1, 3, Normal}, {1, 4, Normal}, {1, 3, Normal}}, Case{{1, 5, Hard}, {2, 1, Hard}, {2, 1, Hard}},
+          Case{{4, 5, Hard}, {1, 1, Hell}, {1, 1, Hell}}, Case{{4, 5, Hell}, {4, 5, Hell}, {4, 5, Hell}}}) {
         EXPECT_FALSE(world_progress::isOpen(opened));
         global().stage = won;
         world_progress::recordVictory(2);
@@ -111,7 +110,8 @@ TEST(Run, StartsAfreshOrNotAtAll) {
     EXPECT_EQ(global().run.goldGained, 9);
 
     ASSERT_TRUE(global().prepareRun(RunKind::Campaign, {1, 1}));
-    EXPECT_EQ(std::tuple(global().run.goldGained, global().run.roomCount, global().playedProperty().getCurrentHp()), std::tuple(0, 3, 120));
+    EXPECT_EQ(std::tuple(global().run.goldGained, global().run.roomCount, global().playedProperty().getCurrentHp()),
+              std::tuple(0, 3, 120));
 }
 
 TEST(Run, TheBoxFollowsTheThresholds) {

@@ -29,33 +29,40 @@ std::string skillList(int firstId) {
 
 TEST(SaveFormat, ANewGameIsExactlyThisText) {
     const auto piece = [](int id) {
-        return fmt::format(R"({{"isVisible":false,"equip_lv":0,"equip_num":1,"ID":{},"markID":0,"effectID":0,"effectValue":0}})", id);
+        return fmt::format(
+            R"({{"isVisible":false,"equip_lv":0,"equip_num":1,"ID":{},"markID":0,"effectID":0,"effectValue":0}})", id);
     };
     const auto area = [](int open) {
-        return fmt::format(R"({{"normal":[[{1},0],{0}],"hard":[[0,0],{0}],"hell":[[0,0],{0}]}})", "[0,0],[0,0],[0,0],[0,0]", open);
+        return fmt::format(R"({{"normal":[[{1},0],{0}],"hard":[[0,0],{0}],"hell":[[0,0],{0}]}})",
+                           "[0,0],[0,0],[0,0],[0,0]", open);
     };
     const auto hero = [](int weapon) {
-        return fmt::format(R"({{"equipIDArray":[{},-1,-1],"equipMarkIDArray":[0,-1,-1],"gemIDArray":[-1,-1,-1],)"
-                           R"("currentStarLevel":1,"currentBadgeLevel":0,"currentLevel":1,"currentExp":0,"currentSkillPoints":0}})", weapon);
+        return fmt::format(
+            R"({{"equipIDArray":[{},-1,-1],"equipMarkIDArray":[0,-1,-1],"gemIDArray":[-1,-1,-1],)"
+            R"("currentStarLevel":1,"currentBadgeLevel":0,"currentLevel":1,"currentExp":0,"currentSkillPoints":0}})",
+            weapon);
     };
     dataBase().upDataDB();
     EXPECT_FALSE(fileExists(savePath()));
     dataBase().initDB();
-    EXPECT_EQ(readFile(savePath()),
-              fmt::format(R"({{"gamedata":{{"playerName":"Player","accountID":0,"currentDiamond":100,"currentGold":1000,)"
-                          R"("rebirth":3,"soundState":true,"isOpenKey":true,"isTeachingOneEnd":false,"PlotIndex":1,)"
-                          R"("TeachingIndex":1,"SkillIndex":1,"noKeyTeaching":false,"showMissionId":[1,1,1,1,1,1,1,1],)"
-                          R"("passNum":0,"consumeDiamond":0,"rechargeDiamond":0,"sword":0,"rod":0,"star":0,"yday":100,)"
-                          R"("equipVector":[{0},{1}],"itemVector":[[1001,20],[1002,20],[1008,10],[1010,5]],)"
-                          R"("gemVector":[],"chipVector":[],"hero1stSkillVector":[{2}],"hero2ndSkillVector":[{3}],)"
-                          R"("WorldMap":{{"currentDifficultyMode":1,"currentSceneID":1,"map1Vector":{4},)"
-                          R"("map2Vector":{5},"map3Vector":{5},"map4Vector":{5}}}}},)"
-                          R"("property":{{"property1":{6},"property2":{7}}}}})",
-                          piece(10001), piece(11001), skillList(110001), skillList(120001), area(1), area(0), hero(10001), hero(11001)));
+    EXPECT_EQ(
+        readFile(savePath()),
+        fmt::format(R"({{"gamedata":{{"playerName":"Player","accountID":0,"currentDiamond":100,"currentGold":1000,)"
+                    R"("rebirth":3,"soundState":true,"isOpenKey":true,"isTeachingOneEnd":false,"PlotIndex":1,)"
+                    R"("TeachingIndex":1,"SkillIndex":1,"noKeyTeaching":false,"showMissionId":[1,1,1,1,1,1,1,1],)"
+                    R"("passNum":0,"consumeDiamond":0,"rechargeDiamond":0,"sword":0,"rod":0,"star":0,"yday":100,)"
+                    R"("equipVector":[{0},{1}],"itemVector":[[1001,20],[1002,20],[1008,10],[1010,5]],)"
+                    R"("gemVector":[],"chipVector":[],"hero1stSkillVector":[{2}],"hero2ndSkillVector":[{3}],)"
+                    R"("WorldMap":{{"currentDifficultyMode":1,"currentSceneID":1,"map1Vector":{4},)"
+                    R"("map2Vector":{5},"map3Vector":{5},"map4Vector":{5}}}}},)"
+                    R"("property":{{"property1":{6},"property2":{7}}}}})",
+                    piece(10001), piece(11001), skillList(110001), skillList(120001), area(1), area(0), hero(10001),
+                    hero(11001)));
 }
 
 TEST(SaveFormat, MendsWhatItCanAndKeepsWhatItDoesNotKnow) {
-    writeSaveFile(R"({"version":2,"gamedata":{"pet":"cat","currentGold":"lots","currentDiamond":1e30,"showMissionId":[4],
+    writeSaveFile(
+        R"({"version":2,"gamedata":{"pet":"cat","currentGold":"lots","currentDiamond":1e30,"showMissionId":[4],
         "equipVector":[null,{"ID":10020,"markID":1,"equip_lv":50,"isVisible":false,"dye":3},7,{"ID":10020,"markID":1},{"ID":777}],
         "itemVector":[[1004,0],null,[1001,-3],[1004,2],[4242,6],[1004,1]],"gemVector":[[9001,1,1]],
         "WorldMap":{"currentSceneID":5,"currentDifficultyMode":0,"map2Vector":{"hard":[[1,8]]}}},

@@ -18,7 +18,8 @@ namespace {
 /// A window with one button, "button_0".
 struct MessageBox : Window {
     explicit MessageBox(ButtonOptions options = {}) : Window("u100_1.json", {.dim = 150}) {
-        button = &bind("button_0", [this] { ++presses; }, std::move(options));
+        button = &bind(
+            "button_0", [this] { ++presses; }, std::move(options));
         restingScale = button->scale().x;
     }
     bool admits(const Widget&) override { return !locked; }

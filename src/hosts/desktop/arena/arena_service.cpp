@@ -75,7 +75,10 @@ struct ArenaService::Request {
 
 /// An account's action points, brought up to the moment of a request.
 struct ArenaService::Stamina {
-    explicit Stamina(const Request& request) : now(request.now), points(request.account["ap"].asInt64()), since(std::min(request.account["ap_since"].asInt64(), now)) {
+    explicit Stamina(const Request& request)
+        : now(request.now),
+          points(request.account["ap"].asInt64()),
+          since(std::min(request.account["ap_since"].asInt64(), now)) {
         const std::int64_t regained = (now - since) / kSecondsPerAp;
         if (points < kMaxAp) points = std::min<std::int64_t>(points + regained, kMaxAp);
         since = points < kMaxAp ? since + regained * kSecondsPerAp : now;
@@ -94,7 +97,8 @@ struct ArenaService::Stamina {
 };
 
 ArenaService::ArenaService(const std::string& databasePath) : database_(databasePath) {
-    database_.run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT, ap INTEGER, ap_since INTEGER)");
+    database_.run(
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT, ap INTEGER, ap_since INTEGER)");
     database_.run(
         "CREATE TABLE IF NOT EXISTS scores (account INTEGER, season INTEGER, score INTEGER, livetime INTEGER,"
         " rewarded INTEGER DEFAULT 0, PRIMARY KEY (account, season))");
@@ -132,7 +136,9 @@ Json ArenaService::newVisitor() {
     std::random_device entropy;
     std::uniform_int_distribution<int> ids(100'000'000, std::numeric_limits<int>::max());
     Json visitor;
-    while (visitor.isNull()) visitor = database_.first("INSERT OR IGNORE INTO accounts VALUES (?, NULL, ?, 0) RETURNING id", {ids(entropy), kMaxAp});
+    while (visitor.isNull())
+        visitor = database_.first("INSERT OR IGNORE INTO accounts VALUES (?, NULL, ?, 0) RETURNING id",
+                                  {ids(entropy), kMaxAp});
     return Json::object({{"status", 0}, {"userid", visitor["id"]}});
 }
 
@@ -157,9 +163,10 @@ Json ArenaService::ranking(const Request& request) {
     Json reply = Stamina(request).report();
     reply.set("my", std::move(mine));
     reply.set("reward", unrewardedSeason(request).isNull() ? 0 : 1);
-    reply.set("list", Json::array(database_.run("SELECT name, score, livetime FROM scores JOIN accounts ON id = account WHERE season = ?"
-                                                " ORDER BY score DESC, livetime DESC, account LIMIT ? OFFSET ?",
-                                                {request.season(), count, begin - 1})));
+    reply.set("list", Json::array(database_.run(
+                          "SELECT name, score, livetime FROM scores JOIN accounts ON id = account WHERE season = ?"
+                          " ORDER BY score DESC, livetime DESC, account LIMIT ? OFFSET ?",
+                          {request.season(), count, begin - 1})));
     return reply;
 }
 
@@ -185,7 +192,12 @@ Json ArenaService::reward(const Request& request) {
     Json items = Json::array();
     if (prize.blueprint != 0) items.push(Json::array({indexOf(GoodsType::Chip), prize.blueprint, 1}));
     if (prize.souls != 0) items.push(Json::array({indexOf(GoodsType::Chip), kSoulFragment, prize.souls}));
-    return Json::object({{"ret", 0}, {"ranking", rank}, {"desc", prize.description}, {"gold", 0}, {"diamonds", prize.diamonds}, {"item", items}});
+    return Json::object({{"ret", 0},
+                         {"ranking", rank},
+                         {"desc", prize.description},
+                         {"gold", 0},
+                         {"diamonds", prize.diamonds},
+                         {"item", items}});
 }
 
 Json ArenaService::changeAp(const Request& request, int change) {
@@ -206,7 +218,8 @@ Json ArenaService::standing(std::int64_t account, std::int64_t season) {
 }
 
 Json ArenaService::unrewardedSeason(const Request& request) {
-    return database_.first("SELECT min(season) AS season FROM scores WHERE account = ? AND season < ? AND NOT rewarded", {request.id, request.season()})["season"];
+    return database_.first("SELECT min(season) AS season FROM scores WHERE account = ? AND season < ? AND NOT rewarded",
+                           {request.id, request.season()})["season"];
 }
 
 }  // namespace velmora

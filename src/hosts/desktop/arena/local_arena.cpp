@@ -1,7 +1,7 @@
 #include "hosts/desktop/arena/local_arena.h"
 
-#include <ctime>
 #include <httplib.h>
+#include <ctime>
 
 #include "data/services.h"
 #include "engine/core/files.h"
@@ -15,7 +15,8 @@ constexpr int kStatusNotFound = 404;
 constexpr int kStatusServerError = 500;
 
 Json fieldsOf(const httplib::Request& request) {
-    if (request.body.starts_with(kFormPrefix)) return Json::parse(request.body.substr(kFormPrefix.size())).value_or(Json());
+    if (request.body.starts_with(kFormPrefix))
+        return Json::parse(request.body.substr(kFormPrefix.size())).value_or(Json());
     Json fields = Json::object();
     for (const auto& [key, value] : request.params) fields.set(key, value);
     return fields;
@@ -31,7 +32,9 @@ std::int64_t LocalArena::wallClock() {
 }
 
 LocalArena::LocalArena(Clock clock)
-    : databasePath_(writableFolder() + "arena.sqlite"), clock_(std::move(clock)), server_(std::bind_front(&LocalArena::serve, this)) {
+    : databasePath_(writableFolder() + "arena.sqlite"),
+      clock_(std::move(clock)),
+      server_(std::bind_front(&LocalArena::serve, this)) {
     for (std::string* address : {&settings().gameServer, &settings().accountServer}) {
         if (address->empty()) *address = server_.url();
     }
