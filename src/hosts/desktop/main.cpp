@@ -52,7 +52,8 @@ bool play(const DesktopOptions& options) {
 
     settings().gameServer = withoutFinalSlash(options.gameServer);
     settings().accountServer = withoutFinalSlash(options.accountServer);
-    const LocalArena arena;
+    std::optional<LocalArena> arena;
+    if (options.gameServer.empty() || options.accountServer.empty()) arena.emplace();
     GameApplication game;
     HudKeys keys;
     return WindowLoop(*screen, game, &keys).run();
