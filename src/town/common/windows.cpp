@@ -33,7 +33,7 @@ Ref<Node> createWindow(UiTag tag) {
         case UiTag::Arena: return make<CompetitiveLayer>(CompetitiveLayer::Visit::Plain);
         case UiTag::Notices: return make<NoticeLayer>();
         case UiTag::Help: return make<HelpLayer>();
-        default: logWarn("No window has the tag {}", static_cast<int>(tag)); return nullptr;
+        default: logError("No window has the tag {}", static_cast<int>(tag)); return nullptr;
     }
 }
 
