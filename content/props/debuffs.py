@@ -27,7 +27,8 @@ def draw_tongue(lean):
 
 def bake(pack):
     rig = Rig(pack, "debuff")
-    stars = [rig.bone(f"star{i}", rig.picture("star", draw_star), (0, -10), hidden=True) for i in range(STARS)]
+    picture = rig.picture("star", draw_star)
+    stars = [rig.bone(f"star{i}", picture, (0, -10), additive=False, hidden=True) for i in range(STARS)]
     stun = rig.movement("stun", 48, loop=True)
     for i, bone in enumerate(stars):
         stun.show(bone).wave(bone, phase=i / STARS, x=24).wave(bone, phase=i / STARS + 0.25, y=6, s=0.25)

@@ -1,7 +1,6 @@
 #include "actors/boss/attack_plan.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace velmora {
@@ -33,10 +32,6 @@ bool FirstUses::take(int level) {
     return std::exchange(isFirstUseAttackLv_[level], false);
 }
 
-bool Reach::covers(float dx, float dy) const {
-    return round ? dx * dx + dy * dy <= x * x : std::abs(dx) <= x && std::abs(dy) <= y;
-}
-
 LevelPlan summoning(int level, std::vector<AttackRule> rules) {
     const auto [openingMinions, followUp, minionCap, minionsPerSummons] = kSummonsByLevel[level - kFirstSummoningLevel];
     const BossAttack opening{.state = BossState::Attack3, .minions = openingMinions, .followUp = followUp};
@@ -48,7 +43,7 @@ std::optional<BossAttack> chooseAttack(const LevelPlan& plan, const Situation& s
     if (situation.minions < plan.minionCap && roll() < kSummonsChance) {
         return BossAttack{.state = BossState::Attack3, .minions = plan.minionsPerSummons};
     }
-    const auto covers = [&](const Reach& reach) { return reach.covers(situation.dx, situation.dy); };
+    const auto covers = [&](const Reach& reach) { return reach.covers(situation.toHero); };
     for (const AttackRule& rule : plan.rules) {
         if (!std::ranges::all_of(rule.within, covers)) continue;
         const int rolled = rule.odds.size() > 1 ? roll() : 0;

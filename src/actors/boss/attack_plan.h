@@ -8,6 +8,7 @@
 
 #include "actors/boss/boss_profile.h"
 #include "actors/boss/boss_state.h"
+#include "actors/common/reach.h"
 
 namespace velmora {
 
@@ -41,15 +42,6 @@ struct BossAttack {
     FollowUp followUp = FollowUp::None;
 };
 
-/// The space round a boss that an attack covers: a box, or a disc with the radius `x`.
-struct Reach {
-    float x = 0;
-    float y = 0;
-    bool round = false;
-
-    bool covers(float dx, float dy) const;
-};
-
 /// Applies while the hero is within all of its reaches; the first odds that a roll of 0 to 99 stays below decide.
 struct AttackRule {
     struct Odds {
@@ -79,8 +71,7 @@ LevelPlan summoning(int level, std::vector<AttackRule> rules);
 
 /// What a chooser knows of the fight.
 struct Situation {
-    float dx = 0;
-    float dy = 0;
+    Vec2 toHero;
     int minions = 0;
     bool firstUse = false;
 };

@@ -68,7 +68,7 @@ public:
     /// What can be touched now, in the order in which to test it. Empty once the boss is dead.
     virtual std::vector<BossTarget> targets() const = 0;
     /// Shows the number and counts the combo. The dragon also shows its own spark, sound and hit-stop.
-    virtual void takeHit(const BossTarget& target, HitType type, int damage) = 0;
+    virtual void updateBlowState(const BossTarget& target, HitType type, int damage) = 0;
     virtual void addMiss(const BossTarget& target) = 0;
     /// The dragon never turns.
     virtual void updateDirection(Facing) {}

@@ -14,11 +14,12 @@ constexpr std::string_view kApproachTimer = "updateBossAttack";
 constexpr float kApproachSeconds = 2;
 constexpr std::string_view kFollowUpTimer = "followUp";
 constexpr float kFollowUpSeconds = 1;
-constexpr IntRange kFuryLoops{1, 2};
+constexpr IntRange kBossFuryLoops{1, 2};
 
-int draw(IntRange range) {
-    return getRandom(range.min, range.max);
-}
+// What the log calls the states.
+constexpr std::array kAiStateNames{"BAI_Pathfind", "BAI_Standby", "BAI_Movement", "BAI_Attack",
+                                   "BAI_Blow",     "BAI_Death",   "BAI_Fury"};
+constexpr std::array kHitStateNames{"bsNormal", "bsStay", "bsBlast", "bsHighblast", "bsPursuit"};
 
 }  // namespace
 
@@ -33,11 +34,11 @@ void BossAi::updateAIState(BossAiState state) {
         case BossAiState::Attack: chooseNextAttack(); break;
         case BossAiState::Blow: break;
         case BossAiState::Death: boss_.updateState(BossState::Die); break;
-        case BossAiState::Fury: repeat(BossState::Fury, kFuryLoops); break;
+        case BossAiState::Fury: repeat(BossState::Fury, kBossFuryLoops); break;
     }
 }
 
-void BossAi::onTick() {
+void BossAi::boss1stUpdate() {
     if (boss_.state() != BossState::Move) {
         boss_.stopTimer(kApproachTimer);
     } else if (aiState_ == BossAiState::Pathfind) {
@@ -50,13 +51,13 @@ void BossAi::onTick() {
     }
 }
 
-void BossAi::onMovementCompleted(BossState played) {
+void BossAi::boss1stAnimationEvent(BossState played) {
     if (isAttack(played)) {
         boss_.family().onAttackPlayed(played);
     } else if (played == BossState::Landing) {
-        const bool isDead = boss_.property().isDead();
-        logDebug("bsLanding AI状态 转为 {}", isDead ? "BAI_Death" : "BAI_Attack");
-        updateAIState(isDead ? BossAiState::Death : BossAiState::Attack);
+        const BossAiState next = boss_.property().isDead() ? BossAiState::Death : BossAiState::Attack;
+        logDebug("bsLanding AI状态 转为 {}", kAiStateNames[indexOf(next)]);
+        updateAIState(next);
     } else if (played != BossState::Stand && played != BossState::Fury) {
         boss1stBlowOver(played);
     } else if (repeats()) {
@@ -68,9 +69,12 @@ void BossAi::onMovementCompleted(BossState played) {
 
 void BossAi::boss1stBlowOver(BossState played) {
     const bool onlyFlinched = played == BossState::Normal || played == BossState::Stay;
+    const char* name = kHitStateNames.at(indexOf(played) - indexOf(BossState::Normal));
     if (onlyFlinched && boss_.motion().isOnGround()) {
+        logDebug("{} AI状态 转为 BAI_Attack", name);
         updateAIState(BossAiState::Attack);
     } else {
+        logDebug("{} 状态 转为 bsFlydown", name);
         boss_.updateState(BossState::Flydown);
     }
 }
@@ -84,13 +88,12 @@ void BossAi::cancelPlans() {
 
 void BossAi::repeat(BossState state, IntRange plays) {
     loopCount_ = 0;
-    loopLimit_ = draw(plays);
+    loopLimit_ = plays.roll();
     boss_.updateState(state);
 }
 
 void BossAi::approach() {
-    const Vec2 toHero = boss_.toHero();
-    if (boss_.profile().isNear(toHero.x, toHero.y)) {
+    if (boss_.profile().isNear(boss_.toHero())) {
         updateAIState(BossAiState::Standby);
         return;
     }
@@ -101,7 +104,7 @@ void BossAi::approach() {
 void BossAi::walkPastHero() {
     boss_.faceHero();
     const float heroX = boss_.x() + boss_.toHero().x;
-    moveTargetX_ = heroX + signOf(boss_.facing()) * static_cast<float>(draw(boss_.profile().moveDistance));
+    moveTargetX_ = heroX + signOf(boss_.facing()) * static_cast<float>(boss_.profile().moveDistance.roll());
     const float margin = boss_.getBlockCollision().width;
     const bool hasRoom =
         boss_.facing() == Facing::Left ? moveTargetX_ > margin : moveTargetX_ < global().map->size().width - margin;
@@ -118,8 +121,7 @@ void BossAi::chooseNextAttack() {
     BossSummons& summons = boss_.summons();
     summons.summonRequest = false;
 
-    const Vec2 toHero = boss_.toHero();
-    const Situation situation{toHero.x, toHero.y, summons.attack3Count, FirstUses::shared().take(attackLevel_)};
+    const Situation situation{boss_.toHero(), summons.attack3Count, FirstUses::shared().take(attackLevel_)};
     if (const auto attack = chooseAttack(attackPlanOf(boss_.profile().kind)[attackLevel_], situation, rollPercent)) {
         startAttack(*attack);
     } else {
@@ -149,7 +151,9 @@ void BossAi::followUp(FollowUp kind) {
 
 void BossAi::continueAttack() {
     if (chain_.empty()) {
-        updateAIState(boss_.family().boss1stAttackOver());
+        const BossAiState next = boss_.family().boss1stAttackOver();
+        logDebug("AI状态 转为 {}", kAiStateNames[indexOf(next)]);
+        updateAIState(next);
         return;
     }
     const BossState next = chain_.front();

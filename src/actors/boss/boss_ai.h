@@ -17,8 +17,8 @@ public:
     int attackLevel() const { return attackLevel_; }
 
     void updateAIState(BossAiState state);
-    void onTick();
-    void onMovementCompleted(BossState played);
+    void boss1stUpdate();
+    void boss1stAnimationEvent(BossState played);
     /// Drops whatever was to come, for a boss whose HP has run out.
     void cancelPlans();
 

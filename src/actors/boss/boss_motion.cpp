@@ -36,7 +36,7 @@ void BossMotion::onEnter(BossState state) {
     if (isAirborne(state)) onGround_ = false;
     if (state == BossState::Landing) {
         onGround_ = true;
-        fallSpeed_ = 0;
+        fallVelocity_ = 0;
     }
 }
 
@@ -55,8 +55,11 @@ void BossMotion::checkFooting() {
     if (map().isInterior(tile) && !map().isStandable(tile)) boss_.updateState(BossState::Flydown);
 }
 
-void BossMotion::refreshSpeed() {
+void BossMotion::BossAI_DateUpdate() {
     speed_ = boss_.profile().speedAt(boss_.hpPercent());
+}
+
+void BossMotion::BossFlyAIDateUpdate() {
     if (!boss_.profile().flies) return;
     const auto [dx, dy] = boss_.toHero();
     flyVerticalSpeed_ = dy == 0 ? kLevelClimb : dy * speed_ / (std::abs(dx) + std::abs(dy));
@@ -81,14 +84,14 @@ void BossMotion::step(float dt) {
     }
 }
 
-void BossMotion::fall(float dt) {
+void BossMotion::flydown(float dt) {
     if (onGround_) return;
     const bool falling = boss_.state() == BossState::Flydown;
     // A follow-up attack can begin in mid-air, and a walker must not hang there while it plays.
     const bool attacksAloft = isAttack(boss_.state()) && !boss_.profile().flies;
-    if (falling || attacksAloft) fallSpeed_ = std::max(fallSpeed_, kFastestFall) + kGravity * dt;
+    if (falling || attacksAloft) fallVelocity_ = std::max(fallVelocity_, kFastestFall) + kGravity * dt;
 
-    const Vec2 next = boss_.position() + Vec2{0, fallSpeed_ * dt};
+    const Vec2 next = boss_.position() + Vec2{0, fallVelocity_ * dt};
     const Tile tile = map().clamped(map().tileCoordForPosition(next));
     const int row = map().landingRow(tile);
     if (row - tile.row >= kLandingRows) {
@@ -100,7 +103,7 @@ void BossMotion::fall(float dt) {
     if (falling) boss_.updateState(boss_.property().isDead() ? BossState::Die : BossState::Landing);
 }
 
-void BossMotion::keepInsideMap() {
+void BossMotion::BossAI_sideUpdate() {
     if (edgeAt(boss_.position()) != MapEdge::Side) return;
     const float width = map().size().width;
     const bool atLeft = boss_.x() < width / 2;

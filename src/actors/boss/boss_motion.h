@@ -24,15 +24,18 @@ public:
 
     /// Lets a walker with no floor under it fall.
     void checkFooting();
-    /// Sets this tick's speed from the boss's HP, and aims a flier at the hero.
-    void refreshSpeed();
+    /// Sets this tick's speed from the boss's HP.
+    void BossAI_DateUpdate();
+    /// Aims a flier at the hero.
+    void BossFlyAIDateUpdate();
     /// Raises this tick's speed to a dash's.
     void dash(float speed);
     float speed() const { return speed_; }
     /// Moves along the facing, and turns round at a wall.
     void step(float dt);
-    void fall(float dt);
-    void keepInsideMap();
+    void flydown(float dt);
+    /// Turns a boss that sticks out of the map's side back into it.
+    void BossAI_sideUpdate();
 
     /// The edge of the map that the boss would cross at `feet`.
     MapEdge edgeAt(Vec2 feet) const;
@@ -45,7 +48,7 @@ private:
     OrdinaryBoss& boss_;
     float speed_ = 0;
     float flyVerticalSpeed_ = 0;
-    float fallSpeed_ = 0;
+    float fallVelocity_ = 0;
     bool onGround_ = true;
 };
 

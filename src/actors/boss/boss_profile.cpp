@@ -25,8 +25,8 @@ constexpr LevelsByTier kWalkerLevels{{kOneLevel, {60, 20, kNever, kNever}, kWalk
 constexpr LevelsByTier kFlierLevels{{kOneLevel, {80, 50, kNever, kNever}, kFlierSteps}};
 constexpr LevelsByTier kDragonLevels{{{80, 60, kNever, kNever}, {80, 60, 20, kNever}, {80, 60, 40, 10}}};
 
-constexpr std::array<float, 5> kSpeeds{120, 140, 160, 180, 200};
-constexpr std::array<IntRange, kTiers> kStandbyLoopsByTier{{{2, 3}, {1, 2}, {1, 1}}};
+constexpr std::array<float, 5> kSpeedByBand{120, 140, 160, 180, 200};
+constexpr std::array<IntRange, kTiers> kBossStandbyLoops{{{2, 3}, {1, 2}, {1, 1}}};
 
 struct FamilyRow {
     BossKind kind;
@@ -69,8 +69,7 @@ BossProfile familyMember(const FamilyRow& family, int tier) {
             .flies = family.flies,
             .attackLevels = family.attackLevels[tier],
             .speedBands = family.flies ? kFlierSteps : kWalkerSteps,
-            .speeds = kSpeeds,
-            .standbyLoops = kStandbyLoopsByTier[tier],
+            .standbyLoops = kBossStandbyLoops[tier],
             .moveDistance = family.moveDistance};
 }
 
@@ -82,7 +81,6 @@ BossProfile challenger(const SpeciesRow& species, int tier) {
             .scale = kChallengerScale,
             .attackLevels = kWalkerSteps,
             .speedBands = kWalkerSteps,
-            .speeds = kSpeeds,
             .standbyLoops = {1, 1},
             .moveDistance = {120, 160}};
 }
@@ -106,10 +104,11 @@ int BossProfile::attackLevelAt(float hpPercent) const {
 }
 
 float BossProfile::speedAt(float hpPercent) const {
-    return speeds[stepAt(speedBands, hpPercent)];
+    return kSpeedByBand[stepAt(speedBands, hpPercent)];
 }
 
-bool BossProfile::isNear(float dx, float dy) const {
+bool BossProfile::isNear(Vec2 toHero) const {
+    const auto [dx, dy] = toHero;
     if (flies && kind != BossKind::Challenger) {
         return static_cast<int>(dx * dx + dy * dy) <= kNearInFlight * kNearInFlight;
     }

@@ -3,18 +3,15 @@
 #include <array>
 #include <optional>
 
+#include "data/dice.h"
+#include "engine/core/geometry.h"
+
 namespace velmora {
 
 enum class BossKind { Mushroom, Lodumani, Queen, Koakumabat, Dragon, Challenger };
 
 /// What a challenge boss keeps of the monster that it grew from.
 enum class ChallengerTrait { None, Lunge, Dash, Bomb };
-
-/// Whole numbers from `min` to `max`, both included.
-struct IntRange {
-    int min = 0;
-    int max = 0;
-};
 
 /// Falling upper bounds, in percent of the maximum HP, of steps 1 to 4. Step 0 lies above them all.
 using HpSteps = std::array<float, 4>;
@@ -28,17 +25,16 @@ struct BossProfile {
     float scale = 1;
     HpSteps attackLevels{};
     HpSteps speedBands{};
-    /// Points per second in each speed band: a wounded boss is faster.
-    std::array<float, 5> speeds{};
     IntRange standbyLoops;
     /// How far beyond the hero a walk past him ends.
     IntRange moveDistance;
 
     bool isTopTier() const { return tier == 2; }
     int attackLevelAt(float hpPercent) const;
+    /// Points per second: a wounded boss is faster.
     float speedAt(float hpPercent) const;
     /// Whether a hero this far away needs no approaching.
-    bool isNear(float dx, float dy) const;
+    bool isNear(Vec2 toHero) const;
 };
 
 /// Empty for an id that is no boss.

@@ -40,14 +40,15 @@ OrdinaryBoss::OrdinaryBoss(int id, const BossProfile& profile, const BossPropert
 void OrdinaryBoss::myupdate(float dt) {
     if (getDead()) return;
     motion_.checkFooting();
-    motion_.refreshSpeed();
-    family_->onTick(dt);
+    motion_.BossAI_DateUpdate();
+    motion_.BossFlyAIDateUpdate();
+    family_->BossAI_UpdateAttack(dt);
     flash_.update(clockMillis());
     armature_.setColor(flash_.color());
     if (state_ == Move) motion_.step(dt);
-    ai_.onTick();
-    motion_.fall(dt);
-    if (!family_->isUnstoppable()) motion_.keepInsideMap();
+    ai_.boss1stUpdate();
+    motion_.flydown(dt);
+    if (!family_->isUnstoppable()) motion_.BossAI_sideUpdate();
 }
 
 void OrdinaryBoss::updateState(BossState state) {
@@ -57,16 +58,16 @@ void OrdinaryBoss::updateState(BossState state) {
     const BossState shown = family_->shownAs(state);
     // Challenge bosses share their animations with the monsters, whose movements never loop.
     armature_.play(movementName(shown), shown == Move || shown == Flydown ? Looping::Always : Looping::AsAuthored);
-    armature_.onComplete([this, shown](const std::string&) { onMovementCompleted(shown); });
-    family_->onEnter(state);
+    armature_.onComplete([this, shown](const std::string&) { animationEvent(shown); });
+    family_->boss1stUpdateState(state);
 }
 
-void OrdinaryBoss::onMovementCompleted(BossState played) {
+void OrdinaryBoss::animationEvent(BossState played) {
     if (played == Die) {
         setDead();
         dropGoods(getBlockCollision().width);
     } else {
-        ai_.onMovementCompleted(played);
+        ai_.boss1stAnimationEvent(played);
     }
 }
 
@@ -82,7 +83,7 @@ std::vector<BossTarget> OrdinaryBoss::targets() const {
     return {*target};
 }
 
-void OrdinaryBoss::takeHit(const BossTarget& target, HitType type, int damage) {
+void OrdinaryBoss::updateBlowState(const BossTarget& target, HitType type, int damage) {
     if (state_ == Die) return;
     lastDamage_ = damage;
     flash_.start(clockMillis());
@@ -109,6 +110,7 @@ void OrdinaryBoss::react(BossState reaction) {
     logDebug("{}", shrugsOff ? "触发稳如泰山" : "未触发稳如泰山");
     // A walk ends only through its AI state, so one that goes on must keep it.
     if (family_->isUnstoppable() || (shrugsOff && state_ == Move)) return;
+    logDebug("updateBlowState AI状态 转为 BAI_Blow");
     ai_.updateAIState(BossAiState::Blow);
     if (shrugsOff) return;
     if (const auto shown = family_->reactionTo(reaction)) updateState(*shown);

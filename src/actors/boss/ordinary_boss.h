@@ -20,7 +20,7 @@ public:
     float getBossActionFactor() const override { return actionFactor(state_); }
     void startFight() override { ai_.updateAIState(BossAiState::Pathfind); }
     std::vector<BossTarget> targets() const override;
-    void takeHit(const BossTarget& target, HitType type, int damage) override;
+    void updateBlowState(const BossTarget& target, HitType type, int damage) override;
     void addMiss(const BossTarget& target) override;
     void updateDirection(Facing facing) override;
 
@@ -45,7 +45,7 @@ public:
 
 private:
     void myupdate(float dt) override;
-    void onMovementCompleted(BossState played);
+    void animationEvent(BossState played);
     void onFrameEvent(const std::string& event);
     void react(BossState reaction);
     void collapse();

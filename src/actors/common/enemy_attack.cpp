@@ -19,7 +19,7 @@ constexpr int kHitChancePerLevel = 5;
 constexpr float kDefenceThatHalves = 9999;
 constexpr std::array kBonusByLevelLead{0.0f, 0.2f, 1.0f, 1.8f, 2.5f, 3.0f};
 
-void strike(const EnemyAttack& attack, Hero& hero, const Property& defender, std::string_view role) {
+void strike(const EnemyAttack& attack, Hero& hero, const Property& defender, std::string_view missTrace) {
     if (!attack.box.intersects(hero.getBlockCollision(hero.position()))) return;
 
     const FoeBase& foe = attack.attacker.record();
@@ -28,10 +28,13 @@ void strike(const EnemyAttack& attack, Hero& hero, const Property& defender, std
     const int level = attack.attacker.getCurrentLevel();
     const int chance =
         hitChance(magic ? foe.mHit : foe.hit, magic ? stats.mAvd : stats.avd, level - defender.getCurrentLevel());
-    if (rollPercent() >= chance) return logDebug("未击中{}", role);
+    if (rollPercent() >= chance) return logDebug("{}", missTrace);
 
     const int levelLead = level - global().property(HeroId::Warrior).getCurrentLevel();
-    if (levelLead > 0) logDebug("{0} 等级大于玩家等级，{0} 获得伤害增幅", attack.byBoss ? "boss" : "小怪");
+    if (levelLead > 0) {
+        logDebug("{}", attack.byBoss ? "boss 等级大于玩家等级，boss获得伤害增幅"
+                                     : "小怪 等级大于玩家等级，小怪 获得伤害增幅");
+    }
     const float element = getEleRelationship(foe.ele, foe.eleForce, defender.record().ele, defender.record().eleForce);
     const int damage =
         damageToHero(attack.attacker.getAtk(), element, attack.actionFactor, magic ? stats.mDef : stats.def, levelLead);
@@ -64,8 +67,8 @@ int damageToHero(int attack, float elementFactor, float actionFactor, int defenc
 
 void strikeHeroes(const EnemyAttack& attack) {
     Global& game = global();
-    if (game.hero) strike(attack, *game.hero, game.playedProperty(), "主角");
-    if (game.partner) strike(attack, *game.partner, game.property(game.partnerHero()), "伙伴");
+    if (game.hero) strike(attack, *game.hero, game.playedProperty(), "未击中主角");
+    if (game.partner) strike(attack, *game.partner, game.property(game.partnerHero()), "未击中伙伴");
 }
 
 }  // namespace velmora

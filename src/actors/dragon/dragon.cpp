@@ -25,8 +25,8 @@ constexpr int kBeatenBodyZ = 2;
 constexpr float kOrderDelay = 0.1f;
 constexpr float kVanishSeconds = 1;
 
-constexpr PerDragonPart<Vec2> kDigitOffsets{{{{-250, 250}, {250, 250}, {0, 0}, {0, 300}, {-150, 50}, {150, 50}}}};
-constexpr PerDragonPart<Vec2> kHitOffsets{{{{-400, 300}, {200, 300}, {0, 0}, {0, 500}, {-250, 15}, {150, 15}}}};
+constexpr PerDragonPart<Vec2> kLoongDigitOffsets{{{{-250, 250}, {250, 250}, {0, 0}, {0, 300}, {-150, 50}, {150, 50}}}};
+constexpr PerDragonPart<Vec2> kLoongHitOffsets{{{{-400, 300}, {200, 300}, {0, 0}, {0, 500}, {-250, 15}, {150, 15}}}};
 
 struct ClawBurst {
     std::string_view eventStem;
@@ -40,6 +40,11 @@ std::string_view burstTimer(DragonPart claw) {
     return claw == LeftClaw ? "leftClawBurst" : "rightClawBurst";
 }
 
+void reviveEffect() {
+    global().gameScene->initScreenShake();
+    global().gameScene->initScreenWhiteblink();
+}
+
 }  // namespace
 
 Dragon::Dragon(int id, const BossProfile& profile, const BossProperty& property)
@@ -51,8 +56,8 @@ Dragon::Dragon(int id, const BossProfile& profile, const BossProperty& property)
 }
 
 Armature& Dragon::addPart(DragonPart part, int z) {
-    parts_[part].armature = make<Armature>(property_.record().jason);
-    Armature& armature = add(parts_[part].armature, z, kFirstPartTag + static_cast<int>(part));
+    loongParts_[part].armature = make<Armature>(property_.record().jason);
+    Armature& armature = add(loongParts_[part].armature, z, kFirstPartTag + static_cast<int>(part));
     armature.setScale(kScale);
     armature.onFrameEvent([this, part](const std::string& event) { onFrameEvent(part, event); });
     pauseWithBoss(armature);
@@ -67,13 +72,10 @@ void Dragon::growHead(DragonPart head) {
 
 void Dragon::myupdate(float) {
     flash_.update(clockMillis());
-    paintFlash();
-    if (ai_.isReviving()) {
-        global().gameScene->initScreenShake();
-        global().gameScene->initScreenWhiteblink();
-    }
+    updateloongBlowColor();
+    if (ai_.isReviving()) reviveEffect();
     camera_.tick(position(), ai_);
-    if (const Hero* hero = global().hero.get()) ai_.watchHero(hero->x(), hero->y());
+    if (const Hero* hero = global().hero.get()) ai_.UpdateAttackInterval(hero->x(), hero->y());
 }
 
 void Dragon::play(DragonPart part, DragonMove move) {
@@ -85,7 +87,7 @@ void Dragon::play(DragonPart part, DragonMove move) {
 }
 
 void Dragon::playNow(DragonPart part, DragonMove move) {
-    Armature& armature = *parts_[part].armature;
+    Armature& armature = *loongParts_[part].armature;
     armature.setVisible(true);
     armature.play(movementName(part, move));
     armature.onMovement([this, part, move](MovementEvent event, const std::string& movement) {
@@ -101,12 +103,12 @@ void Dragon::playNow(DragonPart part, DragonMove move) {
 void Dragon::onMoveCompleted(DragonPart part, DragonMove move) {
     ai_.onMoveCompleted(part, move);
     if (part != RightClaw || move != DragonMove::Dead) return;
-    for (const Part& each : parts_.values) each.armature->run(act::fadeOut(kVanishSeconds));
+    for (const Part& each : loongParts_.values) each.armature->run(act::fadeOut(kVanishSeconds));
     after("loongDeadNull", kVanishSeconds, [this] { beaten_ = true; });
 }
 
 void Dragon::onFrameEvent(DragonPart part, const std::string& event) {
-    strikeWith(*parts_[part].armature, event, kScale);
+    strikeWith(*loongParts_[part].armature, event, kScale);
     for (const ClawBurst& burst : kClawBursts) {
         if (isClaw(part) && event.starts_with(burst.eventStem)) startClawBurst(part, burst.interval);
     }
@@ -116,8 +118,8 @@ void Dragon::startClawBurst(DragonPart claw, float interval) {
     every(burstTimer(claw), interval, [this, claw](float) {
         const Hero* hero = global().hero.get();
         if (hero && !getDead()) fire(missile::kClawShard, hero->position(), hero->facing());
-        if (++parts_[claw].shardsFired < kShardsByLevel[attackLevel()]) return;
-        parts_[claw].shardsFired = 0;
+        if (++loongParts_[claw].currentloongAttackBullet < kShardsByLevel[attackLevel()]) return;
+        loongParts_[claw].currentloongAttackBullet = 0;
         stopTimer(burstTimer(claw));
     });
 }
@@ -125,8 +127,8 @@ void Dragon::startClawBurst(DragonPart claw, float interval) {
 std::vector<BossTarget> Dragon::targets() const {
     std::vector<BossTarget> found;
     for (DragonPart part : kDragonParts | std::views::reverse) {
-        if (!parts_[part].armature) continue;
-        if (auto target = targetOn(*parts_[part].armature, kScale)) {
+        if (!loongParts_[part].armature) continue;
+        if (auto target = targetOn(*loongParts_[part].armature, kScale)) {
             target->part = part;
             found.push_back(*target);
         }
@@ -134,20 +136,20 @@ std::vector<BossTarget> Dragon::targets() const {
     return found;
 }
 
-void Dragon::takeHit(const BossTarget& target, HitType, int damage) {
-    if (!camera_.isHeadAppearing() && ai_.takeHit(target.part, damage)) showWound(target, damage);
+void Dragon::updateBlowState(const BossTarget& target, HitType, int damage) {
+    if (!camera_.isHeadAppearing() && ai_.updateBlowLoong_State(target.part, damage)) showWound(target, damage);
 }
 
 void Dragon::showWound(const BossTarget& target, int damage) {
     partHit_ = true;
     if (global().getSoundState()) audio::playEffect("hit001.mp3");
-    parts_[target.part].flashing = true;
+    loongParts_[target.part].loongPartFlash = true;
     flash_.start(clockMillis());
-    paintFlash();
+    updateloongBlowColor();
 
     EffectsHub& effects = playLayer().effects();
     if (damage != 0) {
-        const Vec2 at = position() + kDigitOffsets[target.part];
+        const Vec2 at = position() + kLoongDigitOffsets[target.part];
         effects.appendDamage(damage, global().hero->facing(), target.block, at);
     }
     effects.updateTotalCombo();
@@ -156,20 +158,20 @@ void Dragon::showWound(const BossTarget& target, int damage) {
         playLayer().createAtSlow();
         global().gameScene->initScreenShake();
     }
-    effects.appendHitEffect(critical, Rect::of(target.block.size()).moved(position() + kHitOffsets[target.part]));
+    effects.appendHitEffect(critical, Rect::of(target.block.size()).moved(position() + kLoongHitOffsets[target.part]));
 }
 
 void Dragon::addMiss(const BossTarget& target) {
     if (camera_.isHeadAppearing() || !ai_.canWound(target.part)) return;
-    const Vec2 at = position() + kHitOffsets[target.part];
+    const Vec2 at = position() + kLoongHitOffsets[target.part];
     playLayer().effects().appendMiss(facing_, target.block, at);
 }
 
-void Dragon::paintFlash() {
-    for (Part& part : parts_.values) {
-        if (!part.flashing) continue;
+void Dragon::updateloongBlowColor() {
+    for (Part& part : loongParts_.values) {
+        if (!part.loongPartFlash) continue;
         part.armature->setColor(flash_.color());
-        part.flashing = flash_.isActive();
+        part.loongPartFlash = flash_.isActive();
     }
 }
 
@@ -179,7 +181,7 @@ void Dragon::setTotalHp(int hp) {
 }
 
 void Dragon::onDefeated() {
-    parts_[Body].armature->setZ(kBeatenBodyZ);
+    loongParts_[Body].armature->setZ(kBeatenBodyZ);
     setDead();
     playLayer().effects().appendBossDieEffect(position(), [] {});
 }

@@ -18,7 +18,7 @@ public:
     bool isBeaten() const override { return beaten_; }
     std::optional<Vec2> cameraOffset() const override { return getDead() ? std::nullopt : camera_.offset(); }
     std::vector<BossTarget> targets() const override;
-    void takeHit(const BossTarget& target, HitType type, int damage) override;
+    void updateBlowState(const BossTarget& target, HitType type, int damage) override;
     void addMiss(const BossTarget& target) override;
     bool partHit() const override { return partHit_; }
 
@@ -27,8 +27,8 @@ public:
 private:
     struct Part {
         Ref<Armature> armature;
-        bool flashing = false;
-        int shardsFired = 0;
+        bool loongPartFlash = false;
+        int currentloongAttackBullet = 0;
     };
 
     int totalHp() const override { return property_.getCurrentHp(); }
@@ -46,9 +46,9 @@ private:
     void onFrameEvent(DragonPart part, const std::string& event);
     void startClawBurst(DragonPart claw, float interval);
     void showWound(const BossTarget& target, int damage);
-    void paintFlash();
+    void updateloongBlowColor();
 
-    PerDragonPart<Part> parts_;
+    PerDragonPart<Part> loongParts_;
     DragonAi ai_;
     DragonCamera camera_;
     HitFlash flash_;

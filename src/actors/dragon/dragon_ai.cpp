@@ -2,7 +2,6 @@
 
 #include "actors/boss/attack_plan.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 
 namespace velmora {
 namespace {
@@ -20,12 +19,12 @@ constexpr std::array kClawAttacks{Attack1, Attack1, Attack2, Attack2, Attack3};
 }  // namespace
 
 DragonAi::DragonAi(DragonBody& body, const BossProfile& profile) : body_(body), profile_(profile) {
-    for (DragonPart part : kDragonParts) parts_[part].present = parts_[part].free = !isSideHead(part);
+    for (DragonPart part : kDragonParts) parts_[part].present = parts_[part].is_into = !isSideHead(part);
     FirstUses::shared().reset();
 }
 
-void DragonAi::watchHero(float x, float y) {
-    if (state_ != State::Attack) return;
+void DragonAi::UpdateAttackInterval(float x, float y) {
+    if (loongAIState_ != State::Attack) return;
     const auto zone = dragonZoneAt(x, y);
     if (!zone || zone == attackInterval_) return;
     attackInterval_ = zone;
@@ -37,7 +36,7 @@ void DragonAi::onMoveStarted(DragonPart part, DragonMove move) {
 }
 
 void DragonAi::onMoveCompleted(DragonPart part, DragonMove move) {
-    if (state_ == State::Death) return;
+    if (loongAIState_ == State::Death) return;
     openGates(part, move);
     advanceReviveAttack(part, move);
     // An order takes a moment to reach the part. The movement that ends meanwhile must not countermand it.
@@ -56,17 +55,17 @@ void DragonAi::onMoveCompleted(DragonPart part, DragonMove move) {
 }
 
 void DragonAi::enterStandby() {
-    state_ = State::Standby;
-    loongActionLimit_ = getRandom(kStandsPerTurn.min, kStandsPerTurn.max);
+    loongAIState_ = State::Standby;
+    loongActionLimit_ = kStandsPerTurn.roll();
     for (DragonPart part : kDragonParts) {
-        parts_[part].stands = 0;
+        parts_[part].currentloongAcitonCount = 0;
         if (isReady(part)) order(part, Stand);
     }
 }
 
 void DragonAi::enterAttack() {
-    state_ = State::Attack;
-    for (Part& part : parts_.values) part.attacking = false;
+    loongAIState_ = State::Attack;
+    for (Part& part : parts_.values) part.isAttack_loong = false;
     attackLevel_ = profile_.attackLevelAt(percentOf(body_.totalHp(), body_.maxHp()));
     logDebug("攻击等级 ： attlv ========================= {}", attackLevel_);
 
@@ -89,17 +88,17 @@ bool DragonAi::isGateOpen() const {
 
 void DragonAi::chooseAttackers() {
     if (attackLevel_ == 4 && percentOf(attackLv4Damage_, body_.maxHp()) > kProvocation) {
-        specialAttack();
+        updateloong_Specialattack();
     } else if (attackInterval_) {
         for (DragonPart part : attackersFor(*attackInterval_, attackLevel_, isDeath_)) tryAttack({part});
     }
 }
 
-void DragonAi::specialAttack() {
+void DragonAi::updateloong_Specialattack() {
     attackLv4Damage_ = 0;
     for (DragonPart head : {LeftHead, MiddleHead, RightHead}) {
         if (!isReady(head)) continue;
-        parts_[head].free = false;
+        parts_[head].is_into = false;
         attack(head, Attack6);
     }
     tryAttack({LeftClaw, RightClaw});
@@ -108,7 +107,7 @@ void DragonAi::specialAttack() {
 void DragonAi::isAttackOrStandby() {
     const bool headsHaveTheStage = isReviveAttack_ && !isAttackLv34Open_;
     for (DragonPart part : kDragonParts) {
-        if (parts_[part].attacking || !isReady(part) || parts_[part].move == Appear) continue;
+        if (parts_[part].isAttack_loong || !isReady(part) || parts_[part].move == Appear) continue;
         if (isHead(part) || !headsHaveTheStage) startTurn(part);
     }
 }
@@ -117,13 +116,13 @@ void DragonAi::onStandCompleted(DragonPart part) {
     Part& standing = parts_[part];
     if (isDeath_[part]) {
         if (!isReviving_) order(part, Die);
-    } else if (percentOf(standing.damageSinceCounter, body_.maxHp()) > kProvocation) {
+    } else if (percentOf(standing.loongPartDamage, body_.maxHp()) > kProvocation) {
         logDebug("{}---超过总血量的1立刻转入攻击", displayName(part));
-        standing.damageSinceCounter = 0;
-        standing.free = true;
+        standing.loongPartDamage = 0;
+        standing.is_into = true;
         attack(part);
-    } else if (++standing.stands > loongActionLimit_) {
-        standing.free = true;
+    } else if (++standing.currentloongAcitonCount > loongActionLimit_) {
+        standing.is_into = true;
         enterAttack();
     } else {
         order(part, Stand);
@@ -150,7 +149,7 @@ void DragonAi::advanceReviveAttack(DragonPart part, DragonMove move) {
 void DragonAi::tryAttack(std::initializer_list<DragonPart> parts) {
     for (DragonPart part : parts) {
         if (!isReady(part)) continue;
-        parts_[part].free = false;
+        parts_[part].is_into = false;
         attack(part);
     }
 }
@@ -160,13 +159,13 @@ void DragonAi::attack(DragonPart part) {
 }
 
 void DragonAi::attack(DragonPart part, DragonMove move) {
-    parts_[part].attacking = true;
+    parts_[part].isAttack_loong = true;
     order(part, move);
 }
 
 void DragonAi::startTurn(DragonPart part) {
-    parts_[part].stands = 0;
-    loongActionLimit_ = getRandom(kStandsPerTurn.min, kStandsPerTurn.max);
+    parts_[part].currentloongAcitonCount = 0;
+    loongActionLimit_ = kStandsPerTurn.roll();
     order(part, Stand);
 }
 

@@ -37,11 +37,11 @@ public:
     void onMoveStarted(DragonPart part, DragonMove move);
     void onMoveCompleted(DragonPart part, DragonMove move);
     /// Whether the hit wounded the part. One with no HP left falls instead.
-    bool takeHit(DragonPart part, int damage);
+    bool updateBlowLoong_State(DragonPart part, int damage);
     /// Notes the zone of the hero's map point.
-    void watchHero(float x, float y);
+    void UpdateAttackInterval(float x, float y);
 
-    State state() const { return state_; }
+    State state() const { return loongAIState_; }
     int attackLevel() const { return attackLevel_; }
     bool isDead(DragonPart part) const { return isDeath_[part]; }
     bool isReviving() const { return isReviving_; }
@@ -52,21 +52,23 @@ public:
 private:
     struct Part {
         bool present = false;
-        /// False from being chosen for an attack until the end of the turn.
-        bool free = false;
-        bool attacking = false;
+        /// Free to be given an attack: false from being chosen for one until the end of the turn.
+        bool is_into = false;
+        bool isAttack_loong = false;
         /// The last order, until its movement has run out.
         std::optional<DragonMove> move;
-        int stands = 0;
-        float hp = 0;
-        float damageSinceCounter = 0;
+        /// The stands that it has played in this turn.
+        int currentloongAcitonCount = 0;
+        float loongPartHp = 0;
+        /// Since its last counter-attack.
+        float loongPartDamage = 0;
     };
 
     // dragon_ai.cpp: taking turns.
     void enterStandby();
     void enterAttack();
     void chooseAttackers();
-    void specialAttack();
+    void updateloong_Specialattack();
     void isAttackOrStandby();
     void onStandCompleted(DragonPart part);
     void openGates(DragonPart part, DragonMove move);
@@ -76,7 +78,7 @@ private:
     void attack(DragonPart part);
     void startTurn(DragonPart part);
     void order(DragonPart part, DragonMove move);
-    bool isReady(DragonPart part) const { return parts_[part].free && !isDeath_[part]; }
+    bool isReady(DragonPart part) const { return parts_[part].is_into && !isDeath_[part]; }
     bool isGateOpen() const;
 
     // dragon_life.cpp: rising, growing heads, falling and reviving.
@@ -85,14 +87,15 @@ private:
     void onHeadAppeared(DragonPart head);
     void onReborn(DragonPart part);
     bool reviveNext(std::optional<DragonPart> after);
-    void finishRevive();
+    void updateloong_revive_Attacklogic();
+    void updateloong_revive_Attack();
     void reviveAttack();
     void shareHp(float share);
     void kill(DragonPart part);
 
     DragonBody& body_;
     const BossProfile& profile_;
-    State state_ = State::Entrance;
+    State loongAIState_ = State::Entrance;
     PerDragonPart<Part> parts_;
     PerDragonPart<bool> isDeath_;
     std::optional<DragonZone> attackInterval_;

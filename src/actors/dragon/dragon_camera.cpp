@@ -7,7 +7,7 @@ namespace {
 
 using enum DragonPart;
 
-constexpr PerDragonPart<Vec2> kCameraOffsets{{{{-250, 350}, {250, 350}, {0, 0}, {0, 600}, {-150, 0}, {150, 0}}}};
+constexpr PerDragonPart<Vec2> kLoongCameraOffsets{{{{-250, 350}, {250, 350}, {0, 0}, {0, 600}, {-150, 0}, {150, 0}}}};
 
 // In ticks of a tenth of a second; the entrance's count from its start.
 constexpr int kEntranceBodyEnd = 30;
@@ -29,41 +29,41 @@ bool DragonCamera::isHeadAppearing() const {
 
 void DragonCamera::tick(Vec2 dragonPosition, const DragonAi& ai) {
     offset_.reset();
-    if (touringRevive_) tourRevive(dragonPosition, ai);
-    tourHeads();
-    tourEntrance(dragonPosition);
+    if (isResurgenceCamera_) updateBossLoongResurgence(dragonPosition, ai);
+    updateBossLoonghead();
+    updateSceneScrollByBossLoonginto(dragonPosition);
 }
 
 // The step is never wound back, so a second revive shows only the return.
-void DragonCamera::tourRevive(Vec2 dragonPosition, const DragonAi& ai) {
+void DragonCamera::updateBossLoongResurgence(Vec2 dragonPosition, const DragonAi& ai) {
     if (resurgenceStep_ == kDragonFighters.size()) {
         resurgenceTicks_ = (resurgenceTicks_ + 1) % kReviveReturnTicks;
-        touringRevive_ = resurgenceTicks_ > 0;
-        if (touringRevive_) offset_ = dragonPosition;
+        isResurgenceCamera_ = resurgenceTicks_ > 0;
+        if (isResurgenceCamera_) offset_ = dragonPosition;
         return;
     }
     const DragonPart part = kDragonFighters[resurgenceStep_];
     if (ai.isDead(part) && ++resurgenceTicks_ < kFallenPartTicks) {
-        offset_ = kCameraOffsets[part];
+        offset_ = kLoongCameraOffsets[part];
     } else {
         ++resurgenceStep_;
         resurgenceTicks_ = 0;
     }
 }
 
-void DragonCamera::tourHeads() {
+void DragonCamera::updateBossLoonghead() {
     for (DragonPart head : {RightHead, LeftHead}) {
-        if (headTicksLeft_[head] > 0 && --headTicksLeft_[head] > 0) offset_ = kCameraOffsets[head];
+        if (headTicksLeft_[head] > 0 && --headTicksLeft_[head] > 0) offset_ = kLoongCameraOffsets[head];
     }
 }
 
-void DragonCamera::tourEntrance(Vec2 dragonPosition) {
+void DragonCamera::updateSceneScrollByBossLoonginto(Vec2 dragonPosition) {
     if (entranceTicks_ == kEntranceEnd) return;
     ++entranceTicks_;
     if (entranceTicks_ > kEntranceHeadEnd) {
         offset_ = -dragonPosition;
     } else {
-        offset_ = kCameraOffsets[entranceTicks_ > kEntranceBodyEnd ? MiddleHead : Body];
+        offset_ = kLoongCameraOffsets[entranceTicks_ > kEntranceBodyEnd ? MiddleHead : Body];
     }
 }
 

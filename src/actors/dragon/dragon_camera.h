@@ -13,7 +13,7 @@ class DragonAi;
 class DragonCamera {
 public:
     void showHead(DragonPart head);
-    void showRevive() { touringRevive_ = true; }
+    void showRevive() { isResurgenceCamera_ = true; }
     void tick(Vec2 dragonPosition, const DragonAi& ai);
 
     /// Where the camera should look, measured from the dragon; nothing between tours.
@@ -21,14 +21,14 @@ public:
     bool isHeadAppearing() const;
 
 private:
-    void tourRevive(Vec2 dragonPosition, const DragonAi& ai);
-    void tourHeads();
-    void tourEntrance(Vec2 dragonPosition);
+    void updateBossLoongResurgence(Vec2 dragonPosition, const DragonAi& ai);
+    void updateBossLoonghead();
+    void updateSceneScrollByBossLoonginto(Vec2 dragonPosition);
 
     std::optional<Vec2> offset_;
     int entranceTicks_ = 0;
     PerDragonPart<int> headTicksLeft_;
-    bool touringRevive_ = false;
+    bool isResurgenceCamera_ = false;
     std::size_t resurgenceStep_ = 0;
     int resurgenceTicks_ = 0;
 };

@@ -24,13 +24,13 @@ void DragonAi::startEntrance() {
 
 void DragonAi::shareHp(float share) {
     for (DragonPart part : kDragonFighters) {
-        parts_[part].hp = share;
+        parts_[part].loongPartHp = share;
         logDebug("initloong_hp {}部位 血量值{:f}", static_cast<int>(part), share);
     }
 }
 
-bool DragonAi::takeHit(DragonPart part, int damage) {
-    if (state_ == State::Death || isReviving_) return false;
+bool DragonAi::updateBlowLoong_State(DragonPart part, int damage) {
+    if (loongAIState_ == State::Death || isReviving_) return false;
     if (!isLoongHittable_) {
         logDebug("出场状态无法被攻击");
         return false;
@@ -42,13 +42,14 @@ bool DragonAi::takeHit(DragonPart part, int damage) {
         logDebug("{}以死亡。。。", displayName(part));
         return false;
     }
-    if (parts_[part].hp <= 0) {
+    if (parts_[part].loongPartHp <= 0) {
         kill(part);
         return false;
     }
     logDebug("{}被击中。。。。掉血{}", displayName(part), damage);
-    parts_[part].hp -= amount;
-    parts_[part].damageSinceCounter += amount;
+    parts_[part].loongPartHp -= amount;
+    logDebug("initloong_hp[bs_{}]累加的血量值 = {:f}", shortName(part), parts_[part].loongPartHp);
+    parts_[part].loongPartDamage += amount;
     body_.setTotalHp(std::max(0, body_.totalHp() - damage));
     return true;
 }
@@ -56,7 +57,7 @@ bool DragonAi::takeHit(DragonPart part, int damage) {
 void DragonAi::kill(DragonPart part) {
     logDebug("{}死亡", displayName(part));
     isDeath_[part] = true;
-    parts_[part].hp = 0;
+    parts_[part].loongPartHp = 0;
     if (!std::ranges::all_of(kDragonFighters, [this](DragonPart fighter) { return isDeath_[fighter]; })) {
         // A part falls when its movement ends, so one that is holding still must be told now.
         if (!parts_[part].move) order(part, Die);
@@ -65,7 +66,7 @@ void DragonAi::kill(DragonPart part) {
     }
     logDebug("龙彻底死亡了。。。。。。。。。。。");
     isDeath_[Body] = true;
-    state_ = State::Death;
+    loongAIState_ = State::Death;
     body_.onDefeated();
     for (DragonPart each : kDragonParts) order(each, Dead);
 }
@@ -84,6 +85,10 @@ void DragonAi::openLevel() {
         return;
     }
     if (attackLevel_ == 4) isAttackLv34Open_ = isReviveAttack_ = false;
+    updateloong_revive_Attacklogic();
+}
+
+void DragonAi::updateloong_revive_Attacklogic() {
     if (reviveNext(std::nullopt)) {
         isReviving_ = true;
         body_.onReviveStarted();
@@ -94,7 +99,7 @@ void DragonAi::openLevel() {
 
 bool DragonAi::growHead(DragonPart head) {
     if (parts_[head].present) return false;
-    parts_[head].present = parts_[head].free = true;
+    parts_[head].present = parts_[head].is_into = true;
     logDebug("{}出现了。。。。。。。。", displayName(head));
     body_.growHead(head);
     return true;
@@ -115,7 +120,7 @@ void DragonAi::onHeadAppeared(DragonPart head) {
 
 void DragonAi::onReborn(DragonPart part) {
     if (isReviving_) {
-        if (!reviveNext(part)) finishRevive();
+        if (!reviveNext(part)) updateloong_revive_Attack();
     } else if (part != kEntranceOrder.back()) {
         order(*std::next(std::ranges::find(kEntranceOrder, part)), Reborn);
     } else {
@@ -132,10 +137,10 @@ bool DragonAi::reviveNext(std::optional<DragonPart> after) {
     return true;
 }
 
-void DragonAi::finishRevive() {
+void DragonAi::updateloong_revive_Attack() {
     isReviving_ = false;
     isDeath_ = {};
-    for (Part& part : parts_.values) part.free = true;
+    for (Part& part : parts_.values) part.is_into = true;
     const float hp = static_cast<float>(body_.maxHp()) * (attackLevel_ == 4 ? kSecondReviveHp : kFirstReviveHp);
     shareHp(hp / kFighterCount);
     body_.setTotalHp(static_cast<int>(hp));

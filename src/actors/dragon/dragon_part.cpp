@@ -5,10 +5,14 @@
 namespace velmora {
 
 std::string movementName(DragonPart part, DragonMove move) {
-    constexpr PerDragonPart<const char*> kParts{{"headl", "headr", "body", "headm", "arml", "armr"}};
     constexpr std::array kMoves{"stand",   "die",     "reborn",  "attack1", "attack2", "attack3",
                                 "attack4", "attack5", "attack6", "appear",  "dead"};
-    return fmt::format("{}_{}_{}", kMoves[static_cast<std::size_t>(move)], static_cast<int>(part), kParts[part]);
+    return fmt::format("{}_{}_{}", kMoves[static_cast<std::size_t>(move)], static_cast<int>(part), shortName(part));
+}
+
+const char* shortName(DragonPart part) {
+    constexpr PerDragonPart<const char*> kNames{{"headl", "headr", "body", "headm", "arml", "armr"}};
+    return kNames[part];
 }
 
 const char* displayName(DragonPart part) {

@@ -43,6 +43,8 @@ constexpr bool isAttack(DragonMove move) {
 /// For example "attack1_4_arml". The effect that an attack releases has a movement of the same name.
 std::string movementName(DragonPart part, DragonMove move);
 
+/// For example "arml".
+const char* shortName(DragonPart part);
 /// What the log calls the part.
 const char* displayName(DragonPart part);
 

@@ -14,7 +14,7 @@ struct Area {
 };
 
 // A point on a border belongs to the earlier row.
-constexpr std::array<Area, 6> kAreas{{
+constexpr std::array<Area, 6> kAttackZones{{
     {A, 0, 480, 480, 960},
     {C, 1120, 480, 1600, 960},
     {E, 480, 0, 1120, 480},
@@ -70,7 +70,7 @@ const std::vector<Order> kOrders{
 }  // namespace
 
 std::optional<DragonZone> dragonZoneAt(float x, float y) {
-    for (const Area& area : kAreas) {
+    for (const Area& area : kAttackZones) {
         if (x >= area.left && x <= area.right && y >= area.bottom && y <= area.top) return area.zone;
     }
     return std::nullopt;

@@ -46,29 +46,29 @@ Ref<Enemy> Enemy::createEnemy(int kind, int level) {
 }
 
 Enemy::Enemy(const EnemyProperty& property)
-    : property_(property),
+    : enemyProperty_(property),
       figure_(add(make<Node>())),
       armature_(figure_.add(make<Armature>(property.record().jason))),
-      hpBar_(figure_.add(make<HpBar>(property_, type() == EnemyType::Ore), 1)),
+      hpBar_(figure_.add(make<HpBar>(enemyProperty_, type() == EnemyType::Ore), 1)),
       motion_(std::make_unique<EnemyMotion>(*this)),
       ai_(std::make_unique<EnemyAi>(*this, *motion_)) {
-    logDebug("创建小怪{}", enemyKind(kind()).species);
+    logDebug("创建{}{}", type() == EnemyType::Ore ? "" : "小怪", enemyKind(kind()).species);
     hpBar_.setY(armature_.localBox().top() + kHpBarGap);
-    armature_.onComplete([this](const std::string&) { onMovementComplete(); });
+    armature_.onComplete([this](const std::string&) { animationEvent(); });
     armature_.onFrameEvent([this](const std::string& event) { onFrameEvent(event); });
     updateDirection(Facing::Left);
     ai_->begin();
 
     // An ore rolls when it breaks, and a mining rat when it steals.
     if (type() == EnemyType::Walker || type() == EnemyType::Flyer)
-        drop_ = bankDrop(Drop::roll(property_.record().drop));
-    every("tick", kAiTickSeconds, [this](float dt) { tick(dt); });
+        enemyDrop_ = bankDrop(Drop::roll(enemyProperty_.record().drop));
+    every("myupdate", kAiTickSeconds, [this](float dt) { myupdate(dt); });
 }
 
 Enemy::~Enemy() = default;
 
 void Enemy::updateDirection(Facing facing) {
-    facing_ = facing;
+    direction_ = facing;
     turnArmature(armature_, facing);
 }
 
@@ -86,40 +86,40 @@ void Enemy::updateState(EnemyState state) {
 void Enemy::setPause() {
     paused_ = true;
     armature_.pause();
-    if (missile_) missile_->pause();
+    if (txArmature_) txArmature_->pause();
 }
 
 void Enemy::setResume() {
     paused_ = false;
     armature_.resume();
-    if (missile_) missile_->resume();
+    if (txArmature_) txArmature_->resume();
 }
 
 Rect Enemy::getBlockCollision(Vec2 at) const {
-    return boneBoxAt(armature_, kBlockBone, facing_, at);
+    return boneBoxAt(armature_, kBlockBone, direction_, at);
 }
 
 Rect Enemy::getCenterHalfBlockCollision(Vec2 at) const {
-    return getCenterHalfBoundingBoxCollisionOfDirection(facing_, armature_.boneBox(kBlockBone), at);
+    return getCenterHalfBoundingBoxCollisionOfDirection(direction_, armature_.boneBox(kBlockBone), at);
 }
 
 Rect Enemy::getIgnoreCollision(Vec2 at) const {
-    return boneBoxAt(armature_, type() == EnemyType::Ore ? kBlockBone : kIgnoreBone, facing_, at);
+    return boneBoxAt(armature_, type() == EnemyType::Ore ? kBlockBone : kIgnoreBone, direction_, at);
 }
 
-void Enemy::tick(float dt) {
+void Enemy::myupdate(float dt) {
     using enum EnemyState;
     if (paused_) return;
     hpBar_.updateShowHpBar();
     if (!status_.masksFlash()) flash_.update(clockMillis());
     updateEnemyDebuff();
     updateColor();
-    motion_->keepInside();
+    motion_->EnemyAI_sideUpdate();
 
     const bool atEase = state_ == Stand || state_ == Move || state_ == Landing;
     if (atEase && type() != EnemyType::Flyer && motion_->hasNoFloor()) {
         updateState(FlyDown);
-    } else if (property_.isDead() && (atEase || type() == EnemyType::Ore)) {
+    } else if (enemyProperty_.isDead() && (atEase || type() == EnemyType::Ore)) {
         updateState(Die);
     }
 
@@ -127,7 +127,7 @@ void Enemy::tick(float dt) {
     if (state_ == FlyDown && motion_->flydown(dt)) updateState(Landing);
 }
 
-void Enemy::onMovementComplete() {
+void Enemy::animationEvent() {
     using enum EnemyState;
     switch (state_) {
         case Stand:
@@ -145,7 +145,7 @@ void Enemy::onMovementComplete() {
 }
 
 void Enemy::recover() {
-    if (!property_.isDead()) return ai_->attackHitOver();
+    if (!enemyProperty_.isDead()) return ai_->attackHitOver();
     logDebug("死亡动画----");
     updateState(EnemyState::Die);
 }
@@ -160,7 +160,7 @@ Size Enemy::bodySize() const {
 
 void Enemy::updateColor() {
     const bool flashing = flash_.isActive() && !status_.masksFlash();
-    armature_.setColor(carriesOre_ ? kCarryingOre : flashing ? flash_.color() : status_.color().value_or(kWhite));
+    armature_.setColor(isMouseGetDrop_ ? kCarryingOre : flashing ? flash_.color() : status_.color().value_or(kWhite));
 }
 
 void Enemy::retire() {
@@ -169,23 +169,23 @@ void Enemy::retire() {
 }
 
 void Enemy::escape() {
-    if (drop_) forfeitDrop(*drop_);
+    if (enemyDrop_) forfeitDrop(*enemyDrop_);
     retire();
 }
 
 void Enemy::dropGoods() {
     if (global().battleType == BattleType::Survival) return;
     const DropSpots spots = [this] { return getDropPosition(position(), bodySize().width); };
-    scatterGold(property_.record().gainGold, kCoinCount, spots);
+    scatterGold(enemyProperty_.record().gainGold, kCoinCount, spots);
     for (const PickupKind orb : {PickupKind::HpOrb, PickupKind::MpOrb}) {
         playLayer().effects().dropPickup(make<Pickup>(orb), spots());
     }
     if (type() == EnemyType::Ore && !loseDrop_) addEnemyDrop();
-    if (drop_) showDrop(*drop_, spots, "");
+    if (enemyDrop_) showDrop(*enemyDrop_, spots, "");
 }
 
 void Enemy::addEnemyDrop() {
-    drop_ = bankDrop(Drop::rollUntilWon(property_.record().drop));
+    enemyDrop_ = bankDrop(Drop::rollUntilWon(enemyProperty_.record().drop));
 }
 
 }  // namespace velmora

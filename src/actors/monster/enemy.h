@@ -27,11 +27,11 @@ public:
     explicit Enemy(const EnemyProperty& property);
     ~Enemy() override;
 
-    const EnemyProperty& property() const { return property_; }
-    int kind() const { return property_.record().id; }
-    EnemyType type() const { return property_.record().type; }
+    const EnemyProperty& property() const { return enemyProperty_; }
+    int kind() const { return enemyProperty_.record().id; }
+    EnemyType type() const { return enemyProperty_.record().type; }
     EnemyState state() const { return state_; }
-    Facing facing() const { return facing_; }
+    Facing facing() const { return direction_; }
     /// True once its death has played out or it has escaped; the play layer then removes it.
     bool getDead() const { return dead_; }
 
@@ -55,14 +55,14 @@ public:
     /// An ore that a rat has robbed of its drop.
     bool getLoseDrop() const { return loseDrop_; }
     /// A mining rat that carries such a drop.
-    bool getIsMouseGetDrop() const { return carriesOre_; }
+    bool getIsMouseGetDrop() const { return isMouseGetDrop_; }
 
 private:
     friend class EnemyAi;
     friend class EnemyMotion;
 
-    void tick(float dt);
-    void onMovementComplete();
+    void myupdate(float dt);
+    void animationEvent();
     /// Ends a hit reaction.
     void recover();
     void moveTo(Vec2 target);
@@ -71,9 +71,11 @@ private:
 
     void loseHp(int damage);
     void updateEnemyDebuff();
+    void createEnemyDebuff(DebuffType type);
     void onFrameEvent(std::string_view event);
+    float getEnemyActionFactor() const;
     void strikeWith(const Armature& armature, HitForce force);
-    void throwMissile();
+    void createEnemyTX();
     void attackOre();
 
     void retire();
@@ -82,23 +84,24 @@ private:
     void addEnemyDrop();
     void dropGoods();
 
-    EnemyProperty property_;
+    EnemyProperty enemyProperty_;
     /// Carries all that is drawn, and trails the steps so that they look smooth.
     Node& figure_;
     Armature& armature_;
     HpBar& hpBar_;
-    Ref<Armature> missile_;
+    /// A rat's bomb, while one is under way.
+    Ref<Armature> txArmature_;
     std::unique_ptr<EnemyMotion> motion_;
     std::unique_ptr<EnemyAi> ai_;
     StatusEffects status_;
     HitFlash flash_;
-    std::optional<Drop> drop_;
+    std::optional<Drop> enemyDrop_;
     EnemyState state_ = EnemyState::Stand;
-    Facing facing_ = Facing::Left;
+    Facing direction_ = Facing::Left;
     bool paused_ = false;
     bool dead_ = false;
     bool loseDrop_ = false;
-    bool carriesOre_ = false;
+    bool isMouseGetDrop_ = false;
 };
 
 }  // namespace velmora

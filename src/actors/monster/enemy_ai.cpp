@@ -25,11 +25,11 @@ EnemyAi::EnemyAi(Enemy& enemy, EnemyMotion& motion)
     : enemy_(enemy),
       motion_(motion),
       kind_(enemyKind(enemy.kind())),
-      mode_(kind_.temper.start),
+      aiMode_(kind_.temper.start),
       moveSpeed_(kind_.speed) {}
 
 void EnemyAi::begin() {
-    if (mode_ == AiMode::Wander) {
+    if (aiMode_ == AiMode::Wander) {
         case1WaitInit();
     } else {
         startAction(EnemyState::Stand);
@@ -37,23 +37,23 @@ void EnemyAi::begin() {
 }
 
 void EnemyAi::update(float dt) {
-    if (kind_.gait == Gait::Fixed) return;
+    if (kind_.gait == EnemyGait::Fixed) return;
     if (!enemy_.property().isDead()) updateMode(dt);
 
     switch (enemy_.state()) {
         case EnemyState::Move:
-            if (mode_ != AiMode::Mining) move(dt);
+            if (aiMode_ != AiMode::Mining) move(dt);
             break;
         case EnemyState::Attack:
             if (kind_.dash) dash(dt);
             break;
         // A bat that was thrown about comes back at this speed.
         case EnemyState::Blast:
-            if (kind_.gait == Gait::Bat) moveSpeed_ = cruiseSpeed() * kBlastedBatFactor;
+            if (kind_.gait == EnemyGait::Bat) moveSpeed_ = cruiseSpeed() * kBlastedBatFactor;
             break;
         case EnemyState::HighBlast:
         case EnemyState::Pursuit:
-            if (kind_.gait == Gait::Bat) moveSpeed_ = cruiseSpeed();
+            if (kind_.gait == EnemyGait::Bat) moveSpeed_ = cruiseSpeed();
             break;
         default: break;
     }
@@ -61,10 +61,10 @@ void EnemyAi::update(float dt) {
 
 void EnemyAi::onActionPlayed() {
     const EnemyState state = enemy_.state();
-    const bool wandering = mode_ == AiMode::Wander;
+    const bool wandering = aiMode_ == AiMode::Wander;
     if (state == EnemyState::Attack) {
         onAttackPlayed();
-    } else if (kind_.gait == Gait::Fixed || mode_ == AiMode::Mining || playsAgain()) {
+    } else if (kind_.gait == EnemyGait::Fixed || aiMode_ == AiMode::Mining || playsAgain()) {
         enemy_.updateState(state);
     } else if (state == EnemyState::Stand) {
         wandering ? case1WaitOver() : case2WaitOver();
@@ -75,7 +75,7 @@ void EnemyAi::onActionPlayed() {
 
 void EnemyAi::provoke() {
     chaseTimer_ = 0;
-    if (mode_ != AiMode::Mining) mode_ = AiMode::Chase;
+    if (aiMode_ != AiMode::Mining) aiMode_ = AiMode::Chase;
     if (kind_.flies()) enraged_ = true;
 }
 
@@ -102,24 +102,24 @@ void EnemyAi::startAction(EnemyState state, int plays) {
 }
 
 bool EnemyAi::playsAgain() {
-    const bool approaching = mode_ == AiMode::Chase && errand_.chasing && enemy_.state() == EnemyState::Move;
+    const bool approaching = aiMode_ == AiMode::Chase && errand_.chasing && enemy_.state() == EnemyState::Move;
     return --playsLeft_ > 0 || approaching;
 }
 
 float EnemyAi::cruiseSpeed() const {
-    return kind_.gait == Gait::Bat && enraged_ ? kind_.speed * kEnragedFactor : kind_.speed;
+    return kind_.gait == EnemyGait::Bat && enraged_ ? kind_.speed * kEnragedFactor : kind_.speed;
 }
 
 void EnemyAi::updateMode(float dt) {
-    if (mode_ == AiMode::Mining) return mine(dt);
+    if (aiMode_ == AiMode::Mining) return Mining(dt);
 
     const Vec2 gap = gapToHero();
-    const bool bat = kind_.gait == Gait::Bat;
-    if (mode_ == AiMode::Chase) {
+    const bool bat = kind_.gait == EnemyGait::Bat;
+    if (aiMode_ == AiMode::Chase) {
         chaseTimer_ += dt;
         if (kind_.temper.givesUp(gap, chaseTimer_)) {
             logDebug("{}回到了游荡状态", kind_.species);
-            mode_ = AiMode::Wander;
+            aiMode_ = AiMode::Wander;
             chaseTimer_ = 0;
             enraged_ = false;
         } else if (bat && kind_.attackReach.covers(gap)) {
@@ -127,7 +127,7 @@ void EnemyAi::updateMode(float dt) {
             enraged_ = true;
         }
     } else if (kind_.temper.notices(gap)) {
-        mode_ = AiMode::Chase;
+        aiMode_ = AiMode::Chase;
         // All but bats and mining rats let the current play run out first.
         playsLeft_ = 1;
         if (bat) case2AttackInit();
@@ -173,7 +173,7 @@ void EnemyAi::onBlocked() {
     if (kind_.flies()) {
         flipY_ = true;
         case1MoveOver();
-    } else if (mode_ == AiMode::Wander || enemy_.type() == EnemyType::MiningRat) {
+    } else if (aiMode_ == AiMode::Wander || enemy_.type() == EnemyType::MiningRat) {
         turnAround();
     } else if (errand_.running) {
         errand_.running = false;
@@ -183,7 +183,7 @@ void EnemyAi::onBlocked() {
 
 void EnemyAi::dash(float dt) {
     const Dash& dash = *kind_.dash;
-    if (kind_.gait == Gait::Bat) {
+    if (kind_.gait == EnemyGait::Bat) {
         enraged_ = true;
         if (!step(dt)) {
             // Without this, a bat that has reached the floor would dive into it again on every tick.

@@ -27,14 +27,14 @@ public:
     /// A hit reaction has ended.
     void attackHitOver();
 
-    AiMode mode() const { return mode_; }
+    AiMode mode() const { return aiMode_; }
 
 private:
     /// Why a monster is on the move, beyond using up its plays.
     struct Errand {
         bool chasing = false;
         bool running = false;
-        bool waitsOnArrival = false;
+        bool approachNear = false;
         Vec2 stopRange;
     };
 
@@ -70,7 +70,7 @@ private:
     void case2FindInit();
     void runLocation();
     void attack();
-    void approach(Span stopRange);
+    void approach(IntRange stopRange);
     void attackOrWait(int attackThreshold);
     void case2WaitOver();
     void case2MoveOver();
@@ -79,14 +79,14 @@ private:
     void onAttackPlayed();
 
     // Mining.
-    void mine(float dt);
+    void Mining(float dt);
     void walkTowards(Facing facing, float dt);
     void attackOreIfNear();
 
     Enemy& enemy_;
     EnemyMotion& motion_;
     const EnemyKind& kind_;
-    AiMode mode_;
+    AiMode aiMode_;
     Errand errand_;
     int playsLeft_ = 1;
     int attacksLeft_ = 0;

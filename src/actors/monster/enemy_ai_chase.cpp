@@ -8,11 +8,11 @@
 namespace velmora {
 namespace {
 
-constexpr Span kApproachPlays{10, 15};
-constexpr Span kRetreatPlays{1, 2};
-constexpr Span kRunPlays{4, 5};
-constexpr Span kStopHeight{15, 25};
-constexpr Span kNearStopRange{40, 80};
+constexpr IntRange kApproachPlays{10, 15};
+constexpr IntRange kRetreatPlays{1, 2};
+constexpr IntRange kRunPlays{4, 5};
+constexpr IntRange kStopHeight{15, 25};
+constexpr IntRange kNearStopRange{40, 80};
 constexpr float kSameFloorHeight = 15;
 
 constexpr int kAlways = 100;
@@ -32,7 +32,7 @@ void EnemyAi::case2MoveInit(int plays) {
 
 void EnemyAi::case2AttackInit() {
     if (kind_.dash) chaseTimer_ = 0;
-    if (kind_.gait == Gait::Bat) enraged_ = true;
+    if (kind_.gait == EnemyGait::Bat) enraged_ = true;
     kind_.attackReach.covers(gapToHero()) ? attack() : case2FindInit();
 }
 
@@ -55,7 +55,8 @@ void EnemyAi::case2FindInit() {
                 turnAround();
                 case2MoveInit(kRetreatPlays.roll());
             } else {
-                logDebug("{}如Y轴距离主角不超过15像素，则靠近主角", kind_.species);
+                logDebug("{}如Y轴距离主角不超过15像素，则靠近主角，使X轴距离在{}～{}之间", kind_.species,
+                         kind_.stopRange.min, kind_.stopRange.max);
                 approach(kind_.stopRange);
             }
             break;
@@ -65,7 +66,7 @@ void EnemyAi::case2FindInit() {
         case Pursuit::NearOrFar: {
             const bool near = std::abs(gap.x) <= kind_.attackReach.x;
             approach(near ? kNearStopRange : kind_.stopRange);
-            errand_.waitsOnArrival = near;
+            errand_.approachNear = near;
             break;
         }
     }
@@ -84,7 +85,7 @@ void EnemyAi::attack() {
     startAction(EnemyState::Attack);
 }
 
-void EnemyAi::approach(Span stopRange) {
+void EnemyAi::approach(IntRange stopRange) {
     errand_ = {.chasing = true, .stopRange = {static_cast<float>(stopRange.roll())}};
     faceHero();
     case2MoveInit(kApproachPlays.roll());
@@ -95,21 +96,22 @@ void EnemyAi::attackOrWait(int attackThreshold) {
 }
 
 void EnemyAi::case2WaitOver() {
-    kind_.run&& rollAtMost(kEvenOdds) ? runLocation() : case2FindInit();
+    const bool runs = kind_.run && rollAtMost(kEvenOdds);
+    runs ? runLocation() : case2FindInit();
 }
 
 void EnemyAi::case2MoveOver() {
     if (kind_.run) {
         runLocation();
     } else if (kind_.pursuit == Pursuit::NearOrFar) {
-        std::exchange(errand_.waitsOnArrival, false) ? case2WaitInit() : case2AttackInit();
+        std::exchange(errand_.approachNear, false) ? case2WaitInit() : case2AttackInit();
     } else {
         attackOrWait(kind_.temper.start == AiMode::Chase ? kAlways : kAttackAfterMove);
     }
 }
 
 void EnemyAi::case2AttackOver() {
-    if (mode_ == AiMode::Mining) {
+    if (aiMode_ == AiMode::Mining) {
         attackOreIfNear();
     } else if (kind_.throws == 0) {
         kind_.run ? runLocation() : case2WaitInit();
@@ -130,7 +132,7 @@ void EnemyAi::onAttackPlayed() {
     if (--attacksLeft_ > 0) {
         enemy_.updateState(EnemyState::Attack);
     } else if (kind_.throws > 0 && enemy_.type() != EnemyType::MiningRat) {
-        enemy_.throwMissile();
+        enemy_.createEnemyTX();
     } else {
         enraged_ = false;
         case2AttackOver();
@@ -138,9 +140,9 @@ void EnemyAi::onAttackPlayed() {
 }
 
 void EnemyAi::attackHitOver() {
-    if (kind_.gait == Gait::Fixed) {
+    if (kind_.gait == EnemyGait::Fixed) {
         startAction(EnemyState::Stand);
-    } else if (mode_ == AiMode::Mining) {
+    } else if (aiMode_ == AiMode::Mining) {
         attackOreIfNear();
     } else if (enemy_.type() == EnemyType::MiningRat) {
         case2FindInit();

@@ -15,7 +15,7 @@ bool isMiningRect(Vec2 point) {
 
 }  // namespace
 
-void EnemyAi::mine(float dt) {
+void EnemyAi::Mining(float dt) {
     const EnemyState state = enemy_.state();
     if (state > EnemyState::Attack && state != EnemyState::Landing) return;
 
@@ -26,7 +26,7 @@ void EnemyAi::mine(float dt) {
     } else if (const auto way = getMiningMoveDirection(playLayer().room().spawner(), enemy_.position())) {
         walkTowards(*way, dt);
     } else {
-        mode_ = enemy_.kind() == kRatThatWandersOff ? AiMode::Wander : AiMode::Chase;
+        aiMode_ = enemy_.kind() == kRatThatWandersOff ? AiMode::Wander : AiMode::Chase;
         case2WaitOver();
     }
 }
@@ -39,7 +39,8 @@ void EnemyAi::walkTowards(Facing facing, float dt) {
 }
 
 void EnemyAi::attackOreIfNear() {
-    if (!isMiningRect(enemy_.position())) return startAction(EnemyState::Stand);
+    // A lethal hit that did not throw the rat takes effect once it stands.
+    if (enemy_.property().isDead() || !isMiningRect(enemy_.position())) return startAction(EnemyState::Stand);
     if (const auto way = getMiningMoveDirection(playLayer().room().spawner(), enemy_.position())) {
         enemy_.updateDirection(*way);
     }

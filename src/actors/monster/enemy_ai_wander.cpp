@@ -5,10 +5,10 @@
 namespace velmora {
 namespace {
 
-constexpr Span kWaitPlays{5, 10};
-constexpr Span kMovePlays{2, 5};
-constexpr Span kRestlessWaitPlays{3, 6};
-constexpr Span kRestlessMovePlays{4, 6};
+constexpr IntRange kWaitPlays{5, 10};
+constexpr IntRange kMovePlays{2, 5};
+constexpr IntRange kRestlessWaitPlays{3, 6};
+constexpr IntRange kRestlessMovePlays{4, 6};
 
 constexpr int kMoveOnAfterWait = 30;
 constexpr int kMoveAfterTurn = 50;

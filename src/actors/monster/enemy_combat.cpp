@@ -34,7 +34,7 @@ constexpr KnockSteps kKnockSteps{kNormalSteps, kBlastSteps, kHighblastSteps, kPu
 // Outside its attack state, which is to say with a missile, a monster deals only this share.
 constexpr float kGlancingFactor = 0.2f;
 constexpr std::string_view kMissileArmature = "e08";
-constexpr Span kOreDamage{1, 3};
+constexpr IntRange kOreDamage{1, 3};
 constexpr int kBurnSkillId = 110006;
 
 }  // namespace
@@ -44,7 +44,7 @@ void Enemy::hitSetState(HitType hit, int damage) {
     if (!status_.masksFlash()) flash_.start(clockMillis());
     updateColor();
 
-    if (property_.isDead()) {
+    if (enemyProperty_.isDead()) {
         dead_ = true;
     } else {
         loseHp(damage);
@@ -54,9 +54,9 @@ void Enemy::hitSetState(HitType hit, int damage) {
 
     const int roll = rollPercent();
     logDebug("hitSetState armor ======= {}", roll);
-    if (roll <= property_.record().armor) return logDebug("触发稳如泰山");
+    if (roll <= enemyProperty_.record().armor) return logDebug("触发稳如泰山");
 
-    const auto reaction = reactionToHit(hit, type(), state_, property_.isDead());
+    const auto reaction = reactionToHit(hit, type(), state_, enemyProperty_.isDead());
     if (reaction == EnemyState::Normal && type() != EnemyType::Ore) {
         ai_->provoke();
         motion_->attackHitMove(kStepSeconds);
@@ -65,65 +65,74 @@ void Enemy::hitSetState(HitType hit, int damage) {
 }
 
 void Enemy::addMiss() {
-    playLayer().effects().appendMiss(facing_, getBlockCollision(position()), position());
+    playLayer().effects().appendMiss(direction_, getBlockCollision(position()), position());
 }
 
 void Enemy::loseHp(int damage) {
-    property_.subHp(damage);
-    playLayer().effects().appendStackedDamage(damage, facing_, getBlockCollision(position()), position());
+    enemyProperty_.subHp(damage);
+    playLayer().effects().appendStackedDamage(damage, direction_, getBlockCollision(position()), position());
 }
 
 void Enemy::initEnemyDebuff(DebuffType type) {
     const Skill* skill = gameData().getHeroSkill(HeroId::Warrior, kBurnSkillId);
     status_.start(type, clockMillis(), skill ? skill->getLv() : 1);
+    createEnemyDebuff(type);
+}
+
+void Enemy::createEnemyDebuff(DebuffType type) {
     figure_.add(Debuff::createDebuff(type, bodySize()));
 }
 
 void Enemy::updateEnemyDebuff() {
-    if (property_.isDead()) return status_.clear();
-    const StatusEffects::Due due = status_.update(clockMillis(), property_.getCurrentHp());
-    for (const DebuffType type : due.visuals) figure_.add(Debuff::createDebuff(type, bodySize()));
+    if (enemyProperty_.isDead()) return status_.clear();
+    const StatusEffects::Due due = status_.update(clockMillis(), enemyProperty_.getCurrentHp());
+    for (const DebuffType type : due.visuals) createEnemyDebuff(type);
     for (const int damage : due.burnDamage) loseHp(damage);
-    if (property_.isDead()) updateState(EnemyState::Die);
+    if (enemyProperty_.isDead()) updateState(EnemyState::Die);
 }
 
 void Enemy::onFrameEvent(std::string_view event) {
     if (const auto force = hitForceOf(event)) {
         strikeWith(armature_, *force);
         if (type() == EnemyType::MiningRat) attackOre();
-    } else if (const auto offset = kKnockSteps.offsetFor(event, facing_)) {
+    } else if (const auto offset = kKnockSteps.offsetFor(event, direction_)) {
         motion_->knock(*offset);
     }
 }
 
-void Enemy::strikeWith(const Armature& armature, HitForce force) {
-    const Facing facing = armature.scale().x < 0 ? Facing::Left : Facing::Right;
-    const float actionFactor = state_ == EnemyState::Attack ? 1 : kGlancingFactor;
-    strikeHeroes({property_, boneBoxAt(armature, kHitBone, facing, position()), force, actionFactor, facing});
+float Enemy::getEnemyActionFactor() const {
+    return state_ == EnemyState::Attack ? 1 : kGlancingFactor;
 }
 
-void Enemy::throwMissile() {
+void Enemy::strikeWith(const Armature& armature, HitForce force) {
+    const Facing facing = armature.scale().x < 0 ? Facing::Left : Facing::Right;
+    strikeHeroes(
+        {enemyProperty_, boneBoxAt(armature, kHitBone, facing, position()), force, getEnemyActionFactor(), facing});
+}
+
+void Enemy::createEnemyTX() {
     // No movement is played, so the body holds the end of its throw.
     state_ = EnemyState::Stand;
-    if (missile_) missile_->removeFromParent();
-    missile_ = &figure_.add(make<Armature>(kMissileArmature, "bullet"));
-    turnArmature(*missile_, facing_);
-    missile_->onFrameEvent([this](const std::string& event) {
-        if (hitForceOf(event) == HitForce::KnockAway) strikeWith(*missile_, HitForce::KnockAway);
+    if (txArmature_) txArmature_->removeFromParent();
+    txArmature_ = &figure_.add(make<Armature>(kMissileArmature, "bullet"));
+    txArmature_->setAdditive(true);
+    turnArmature(*txArmature_, direction_);
+    txArmature_->onFrameEvent([this](const std::string& event) {
+        if (hitForceOf(event) == HitForce::KnockAway) strikeWith(*txArmature_, HitForce::KnockAway);
     });
-    missile_->onComplete([this](const std::string&) {
-        std::exchange(missile_, nullptr)->removeFromParent();
-        if (!property_.isDead()) ai_->onMissileOver();
+    txArmature_->onComplete([this](const std::string&) {
+        std::exchange(txArmature_, nullptr)->removeFromParent();
+        if (!enemyProperty_.isDead()) ai_->onMissileOver();
     });
 }
 
 void Enemy::attackOre() {
     Enemy* ore = getAttackOre(playLayer().room().spawner(), position());
-    if (!ore || ore->loseDrop_ || ore->property_.isDead() || carriesOre_) return;
+    if (!ore || ore->loseDrop_ || ore->enemyProperty_.isDead() || isMouseGetDrop_) return;
     const int damage = kOreDamage.roll();
-    if (damage >= ore->property_.getCurrentHp()) {
+    if (damage >= ore->enemyProperty_.getCurrentHp()) {
         ore->loseDrop_ = true;
-        carriesOre_ = true;
+        isMouseGetDrop_ = true;
         addEnemyDrop();
     }
     ore->hitSetState(HitType::Normal, damage);

@@ -3,12 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/random.h"
-
 namespace velmora {
 namespace {
 
-using enum Gait;
+using enum EnemyGait;
 using enum Pursuit;
 using enum Habit;
 
@@ -108,14 +106,6 @@ constexpr auto kKinds = std::to_array<EnemyKind>({
 // clang-format on
 
 }  // namespace
-
-int Span::roll() const {
-    return getRandom(least, most);
-}
-
-bool Reach::covers(Vec2 gap) const {
-    return y ? std::abs(gap.x) <= x && std::abs(gap.y) <= *y : gap.x * gap.x + gap.y * gap.y <= x * x;
-}
 
 bool Temper::givesUp(Vec2 gap, float chaseSeconds) const {
     return (giveUpDistance && std::abs(gap.x) >= *giveUpDistance) || (giveUpSeconds && chaseSeconds >= *giveUpSeconds);

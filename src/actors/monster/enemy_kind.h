@@ -3,12 +3,13 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/geometry.h"
+#include "actors/common/reach.h"
+#include "data/dice.h"
 
 namespace velmora {
 
 enum class AiMode { Wander = 1, Chase = 2, Mining = 3 };
-enum class Gait { Fixed, Walker, Flyer, Bat };
+enum class EnemyGait { Fixed, Walker, Flyer, Bat };
 
 /// What a chasing monster does while the hero is out of its reach.
 enum class Pursuit {
@@ -16,23 +17,6 @@ enum class Pursuit {
     AwayOrApproach,  ///< Approaches on the hero's floor, and walks off on any other.
     WaitOrApproach,  ///< Approaches unless it is near already.
     NearOrFar,       ///< Attacks after an approach from afar, and waits after one from nearby.
-};
-
-/// Whole numbers from `least` to `most`.
-struct Span {
-    int least = 0;
-    int most = 0;
-
-    int roll() const;
-};
-
-/// A box round a monster, or without a `y` a circle.
-struct Reach {
-    float x = 0;
-    std::optional<float> y;
-
-    /// `gap` leads from the monster to the hero.
-    bool covers(Vec2 gap) const;
 };
 
 /// When a monster starts and ends a chase. A knock-back starts one whatever the temper.
@@ -57,7 +41,7 @@ struct Dash {
 /// A run past the hero, between attacks.
 struct RunPast {
     float speed = 0;
-    Span overshoot;
+    IntRange overshoot;
     bool tireless = false;  ///< Always attacks afterwards, where others rest half of the time.
 };
 
@@ -70,21 +54,21 @@ enum class Habit {
 /// Everything about a monster that is not in its catalogue record. Speeds are points per second.
 struct EnemyKind {
     std::string_view species;
-    Gait gait = Gait::Fixed;
+    EnemyGait gait = EnemyGait::Fixed;
     Temper temper;
     float speed = 0;
     Reach attackReach;  ///< Within this, an approach ends in an attack.
     Reach findReach;    ///< Within this, it attacks without approaching.
     Pursuit pursuit = Pursuit::AwayOrApproach;
     float nearDistance = 0;  ///< For `WaitOrApproach`.
-    Span stopRange;
-    Span chaseWait{1, 2};  ///< Plays of "stand" between attacks.
+    IntRange stopRange;
+    IntRange chaseWait{1, 2};  ///< Plays of "stand" between attacks.
     std::optional<Dash> dash;
     std::optional<RunPast> run;
     int throws = 0;  ///< How often in a row a rat throws its bomb or pick.
     Habit habit = Habit::None;
 
-    bool flies() const { return gait == Gait::Flyer || gait == Gait::Bat; }
+    bool flies() const { return gait == EnemyGait::Flyer || gait == EnemyGait::Bat; }
 };
 
 inline constexpr int kFirstOreKind = 33;

@@ -52,7 +52,7 @@ bool EnemyMotion::flydown(float dt) {
     return lands;
 }
 
-void EnemyMotion::keepInside() {
+void EnemyMotion::EnemyAI_sideUpdate() {
     const float margin = enemy_.bodySize().width / 2;
     const float x = std::clamp(enemy_.x(), margin, map().size().width - margin);
     if (x == enemy_.x()) return;

@@ -24,7 +24,7 @@ public:
     bool flydown(float dt);
 
     /// Turns a monster that sticks out of the map's side back into it.
-    void keepInside();
+    void EnemyAI_sideUpdate();
     bool hasNoFloor() const;
 
 private:

@@ -19,14 +19,14 @@ HpBar::HpBar(const FoeProperty& property, bool permanent) : property_(property),
 }
 
 void HpBar::show() {
-    shownAt_ = clockMillis();
+    hpBarTime_ = clockMillis();
     setVisible(true);
     updateHpBar();
 }
 
 void HpBar::updateShowHpBar() {
     updateHpBar();
-    if (clockMillis() - shownAt_ >= kShownMillis) setVisible(permanent_);
+    if (clockMillis() - hpBarTime_ >= kShownMillis) setVisible(permanent_);
 }
 
 void HpBar::updateHpBar() {

@@ -24,7 +24,7 @@ private:
     const FoeProperty& property_;
     bool permanent_;
     ProgressBar* fill_ = nullptr;
-    std::uint32_t shownAt_ = 0;
+    std::uint32_t hpBarTime_ = 0;
 };
 
 }  // namespace velmora

@@ -43,12 +43,15 @@ Ref<EnemyBullet> EnemyBullet::createEnemyBullet(Boss& boss, std::string_view mov
 }
 
 EnemyBullet::EnemyBullet(Boss& boss, const Look& look, std::string_view movement, Facing facing, float angle)
-    : boss_(&boss), armature_(add(make<Armature>(look.armature, movement))), facing_(facing), boxScale_(look.boxScale) {
+    : boss_(&boss),
+      armature_(add(make<Armature>(look.armature, movement))),
+      enemyDirection_(facing),
+      boxScale_(look.boxScale) {
     armature_.setScale(look.scale);
     armature_.setAdditive(true);
     turnArmature(armature_, facing);
-    armature_.onFrameEvent([this](const std::string& event) { onFrameEvent(event); });
-    armature_.onComplete([this](const std::string& completed) { onComplete(completed); });
+    armature_.onFrameEvent([this](const std::string& event) { EnemyBulletonFrameEvent(event); });
+    armature_.onComplete([this](const std::string& completed) { EnemyBulletanimationEvent(completed); });
     boss.pauseWithBoss(*this);
     boss.pauseWithBoss(armature_);
 
@@ -70,14 +73,14 @@ void EnemyBullet::update(float dt) {
     removeBullet();
 }
 
-void EnemyBullet::onFrameEvent(const std::string& event) const {
+void EnemyBullet::EnemyBulletonFrameEvent(const std::string& event) const {
     const auto force = hitForceOf(event);
     if (!force || !boss_) return;
     const Vec2 origin = binding_ ? boss_->position() : position();
-    boss_->strike(boneBoxAt(armature_, kHitBone, facing_, origin, boxScale_), *force, facing_);
+    boss_->strike(boneBoxAt(armature_, kHitBone, enemyDirection_, origin, boxScale_), *force, enemyDirection_);
 }
 
-void EnemyBullet::onComplete(const std::string& movement) {
+void EnemyBullet::EnemyBulletanimationEvent(const std::string& movement) {
     if (isFlying()) return;
     if (movement == missile::kWhirlwindRising && boss_) {
         // The flying one takes over the picture, so this one must not linger.

@@ -43,13 +43,13 @@ public:
 
 private:
     void update(float dt) override;
-    void onFrameEvent(const std::string& event) const;
-    void onComplete(const std::string& movement);
+    void EnemyBulletonFrameEvent(const std::string& event) const;
+    void EnemyBulletanimationEvent(const std::string& movement);
     void removeBullet();
 
     Weak<Boss> boss_;
     Armature& armature_;
-    Facing facing_;
+    Facing enemyDirection_;
     float boxScale_;
     Vec2 velocity_;
     bool binding_ = false;

@@ -60,7 +60,7 @@ void woundMonster(const HeroAttack& attack, Enemy& enemy, int level, HitType typ
 void woundBoss(const HeroAttack& attack, Boss& boss, const BossTarget& target, int level, HitType type) {
     // The dragon shows its own wounds.
     const auto struck = boss.isDragon() ? std::nullopt : std::optional(target.centerHalf);
-    boss.takeHit(target, type, wound(attack, boss.property().record(), level, struck));
+    boss.updateBlowState(target, type, wound(attack, boss.property().record(), level, struck));
 }
 
 template <class Foe>

@@ -22,34 +22,34 @@ Ref<Box> Box::createBox(int index) {
     return make<Box>(kArmatureByIndex[index]);
 }
 
-Box::Box(std::string_view armatureName) : armature_(add(make<Armature>(armatureName, "stand"))) {
-    armature_.setScale(kScale);
+Box::Box(std::string_view armatureName) : boxArmature_(add(make<Armature>(armatureName, "stand"))) {
+    boxArmature_.setScale(kScale);
     setCascading(true);
 }
 
 bool Box::initBoxDrop(int dropTableId) {
-    drop_ = bankDrop(Drop::roll(dropTableId));
-    return drop_.has_value();
+    boxDrop_ = bankDrop(Drop::roll(dropTableId));
+    return boxDrop_.has_value();
 }
 
 void Box::openBoxLogic() {
     open_ = true;
-    armature_.play("box");
-    armature_.onComplete([this](const std::string&) {
+    boxArmature_.play("box");
+    boxArmature_.onComplete([this](const std::string&) {
         dropGoods();
         run(act::sequence({act::fadeOut(kFadeSeconds), act::removeSelf()}));
     });
 }
 
 Rect Box::getBlockCollision(Vec2 at) const {
-    return armature_.boneBox(kBlockBone).moved(at);
+    return boxArmature_.boneBox(kBlockBone).moved(at);
 }
 
 void Box::dropGoods() {
-    if (!drop_) return logDebug("box 没有掉落");
+    if (!boxDrop_) return logDebug("box 没有掉落");
     const DropSpots spots = [this] { return randomPointAcross(position(), getBlockCollision({}).width); };
-    showDrop(*drop_, spots);
-    if (drop_->entry.type == GoodsType::Gold) scatterGold(drop_->goods().count, kCoinCount, spots);
+    showDrop(*boxDrop_, spots);
+    if (boxDrop_->entry.type == GoodsType::Gold) scatterGold(boxDrop_->goods().count, kCoinCount, spots);
 }
 
 }  // namespace velmora

@@ -26,8 +26,8 @@ public:
 private:
     void dropGoods();
 
-    Armature& armature_;
-    std::optional<Drop> drop_;
+    Armature& boxArmature_;
+    std::optional<Drop> boxDrop_;
     bool open_ = false;
 };
 

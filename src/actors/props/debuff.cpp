@@ -23,6 +23,7 @@ Ref<Debuff> Debuff::createDebuff(DebuffType type, Size body) {
 
 Debuff::Debuff(DebuffType type) {
     Armature& armature = add(make<Armature>("debuff", kDebuffMovementNames[indexOf(type)]));
+    armature.setAdditive(true);
     if (type == DebuffType::Stun) {
         run(act::sequence({act::delay(debuffDuration(type) / 1000.0f), act::removeSelf()}));
     } else {

@@ -19,7 +19,7 @@ constexpr float kLadderDelaySeconds = 0.5f;
 }  // namespace
 
 Exit::Exit(ExitType type, int number)
-    : type_(type), number_(number), armature_(add(make<Armature>("exit", kMovementByType[indexOf(type)]))) {
+    : exitType_(type), exitNumber_(number), exitArmature_(add(make<Armature>("exit", kMovementByType[indexOf(type)]))) {
     setUpdating(true);
 }
 
@@ -29,16 +29,16 @@ void Exit::update(float dt) {
     if (!isVisible() || !hero || !hud) return;
 
     const Rect body = hero->getBlockCollision(hero->position());
-    if (!body.intersects(armature_.boneBox(kBlockBone).moved(position()))) {
+    if (!body.intersects(exitArmature_.boneBox(kBlockBone).moved(position()))) {
         contactSeconds_ = 0;
-        return hud->passages().hide(type_, number_);
+        return hud->passages().hide(exitType_, exitNumber_);
     }
     contactSeconds_ += dt;
     const Vec2 overhead = playLayer().camera().toScreen(position() + Vec2{0, body.height});
-    if (type_ == ExitType::Room || contactSeconds_ >= kLadderDelaySeconds) {
-        hud->passages().show(type_, number_, overhead);
+    if (exitType_ == ExitType::Room || contactSeconds_ >= kLadderDelaySeconds) {
+        hud->passages().show(exitType_, exitNumber_, overhead);
     }
-    hud->passages().move(type_, number_, overhead);
+    hud->passages().move(exitType_, exitNumber_, overhead);
 }
 
 }  // namespace velmora

@@ -20,9 +20,9 @@ protected:
     void update(float dt) override;
 
 private:
-    ExitType type_;
-    int number_;
-    Armature& armature_;
+    ExitType exitType_;
+    int exitNumber_;
+    Armature& exitArmature_;
     float contactSeconds_ = 0;
 };
 

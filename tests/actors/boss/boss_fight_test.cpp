@@ -34,7 +34,7 @@ protected:
 
     OrdinaryBoss& ordinary() const { return dynamic_cast<OrdinaryBoss&>(*boss); }
 
-    void hit(int damage) const { boss->takeHit(boss->targets().at(0), HitType::Normal, damage); }
+    void hit(int damage) const { boss->updateBlowState(boss->targets().at(0), HitType::Normal, damage); }
     void kill() const { hit(boss->property().getMaxHp()); }
     void weakenTo(int percent) const {
         hit(boss->property().getCurrentHp() - boss->property().getMaxHp() / 100 * percent);
@@ -122,7 +122,7 @@ TEST_F(BossFight, ALethalHitInAHitStopKillsAndNothingDisturbsTheDeath) {
     const BossTarget target = boss->targets().at(0);
     kill();
     ASSERT_TRUE(reaches(Die));
-    boss->takeHit(target, HitType::Blast, 1);
+    boss->updateBlowState(target, HitType::Blast, 1);
     EXPECT_EQ(ordinary().state(), Die);
 
     ASSERT_TRUE(host.waitUntil([] { return !global().boss; }, 3));
@@ -159,12 +159,42 @@ TEST_F(BossFight, TheWhirlwindRisesOnTheColossusAndFliesThroughTheHero) {
     EXPECT_TRUE(host.waitUntil([] { return missiles().empty(); }, 2));
 }
 
+TEST_F(BossFight, ABoundMissileHitsWhereItsBossStands) {
+    meet(11);
+    // Without its tick, a boss on the move stays in place and decides nothing.
+    boss->stopTimers();
+    ordinary().updateState(Move);
+    const auto hurtsHeroAt = [&](float x) {
+        global().hero->setX(x);
+        boss->setPosition({1200, global().hero->y()});
+        const auto geyser = EnemyBullet::createEnemyBullet(*boss, missile::kBatGeyser, Facing::Right);
+        ordinary().figure().add(geyser).setBinding(true);
+        return host.waitUntil([&, before = wounds] { return wounds > before; }, 3);
+    };
+    EXPECT_FALSE(hurtsHeroAt(30));
+    EXPECT_TRUE(hurtsHeroAt(1200));
+}
+
+TEST_F(BossFight, APauseHoldsAChallengersBombAndLosesNeitherItsBlastNorTheNextStep) {
+    meet(509);
+    boss->setX(global().hero->x() + 150);
+    ordinary().ai().startAttack({Attack1});
+    ASSERT_TRUE(reaches(Pursuit));
+
+    playLayer().pauseEnemyLogic();
+    EXPECT_FALSE(host.waitUntil([&] { return wounds > 0 || ordinary().state() != Pursuit; }, 3));
+
+    playLayer().resumeEnemyLogic();
+    EXPECT_TRUE(host.waitUntil([&] { return ordinary().state() != Pursuit; }, 1));
+    EXPECT_GT(wounds, 0);
+}
+
 TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenWhenItBeginsInAHitStop) {
     meet(12);
     const auto strikeAll = [&] {
         for (const BossTarget& target : boss->targets()) {
             playLayer().pauseEnemyLogic();
-            boss->takeHit(target, HitType::Normal, boss->property().getMaxHp());
+            boss->updateBlowState(target, HitType::Normal, boss->property().getMaxHp());
         }
         if (!boss->getDead()) playLayer().resumeEnemyLogic();
         return boss->getDead();

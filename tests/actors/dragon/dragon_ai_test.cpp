@@ -21,7 +21,7 @@ public:
     explicit Puppet(int id) : profile_(*findBossProfile(id)), ai(*this, profile_) { ai.startEntrance(); }
 
     void step() {
-        ai.watchHero(800, 160);
+        ai.UpdateAttackInterval(800, 160);
         for (DragonPart part : kDragonParts) {
             if (stepsLeft_[part] > 0 && --stepsLeft_[part] == 0) ai.onMoveCompleted(part, playing[part]);
         }
@@ -34,8 +34,8 @@ public:
         EXPECT_TRUE(stepUntil([&] { return ai.canWound(LeftClaw); }));
     }
     void kill(DragonPart part) {
-        ai.takeHit(part, kPartHp);
-        ai.takeHit(part, 1);
+        ai.updateBlowLoong_State(part, kPartHp);
+        ai.updateBlowLoong_State(part, 1);
     }
     bool exists(DragonPart part) const { return !isSideHead(part) || grown[part] > 0; }
     std::vector<DragonPart> partsThatPlayed(DragonMove move) const {
@@ -76,7 +76,7 @@ public:
 
 TEST(DragonAi, RisesPartByPartAndCannotBeHurtMeanwhile) {
     Puppet dragon(12);
-    EXPECT_FALSE(dragon.ai.takeHit(LeftClaw, 50));
+    EXPECT_FALSE(dragon.ai.updateBlowLoong_State(LeftClaw, 50));
     dragon.wake();
     EXPECT_EQ(dragon.partsThatPlayed(Reborn), (std::vector{Body, LeftClaw, RightClaw, MiddleHead}));
     EXPECT_EQ(dragon.hp, Puppet::kMaxHp);
@@ -85,10 +85,10 @@ TEST(DragonAi, RisesPartByPartAndCannotBeHurtMeanwhile) {
 TEST(DragonAi, APartFallsOnTheHitAfterItsHpRunsOutAndTheBodyNever) {
     Puppet dragon(12);
     dragon.wake();
-    EXPECT_FALSE(dragon.ai.takeHit(Body, 500));
-    EXPECT_TRUE(dragon.ai.takeHit(LeftClaw, Puppet::kPartHp));
+    EXPECT_FALSE(dragon.ai.updateBlowLoong_State(Body, 500));
+    EXPECT_TRUE(dragon.ai.updateBlowLoong_State(LeftClaw, Puppet::kPartHp));
     EXPECT_FALSE(dragon.ai.isDead(LeftClaw));
-    EXPECT_FALSE(dragon.ai.takeHit(LeftClaw, 70));
+    EXPECT_FALSE(dragon.ai.updateBlowLoong_State(LeftClaw, 70));
     EXPECT_TRUE(dragon.ai.isDead(LeftClaw));
     EXPECT_EQ(dragon.hp, Puppet::kMaxHp - Puppet::kPartHp);
     EXPECT_TRUE(dragon.stepUntil([&] { return dragon.playing[LeftClaw] == Die; }));
@@ -97,7 +97,7 @@ TEST(DragonAi, APartFallsOnTheHitAfterItsHpRunsOutAndTheBodyNever) {
 TEST(DragonAi, AnswersHeavyDamageAtTheEndOfTheStand) {
     Puppet dragon(12);
     dragon.wake();
-    dragon.ai.takeHit(MiddleHead, 51);
+    dragon.ai.updateBlowLoong_State(MiddleHead, 51);
     dragon.ai.onMoveCompleted(MiddleHead, Stand);
     EXPECT_EQ(dragon.playing[MiddleHead], Attack1);
 
@@ -113,7 +113,7 @@ TEST(DragonAi, ASkippedLevelStillGrowsBothHeadsAndTheReviveRestoresItsShare) {
     dragon.history.clear();
     ASSERT_TRUE(dragon.stepUntil([&] { return dragon.ai.isReviving(); }));
     EXPECT_EQ(dragon.grown[LeftHead] + dragon.grown[RightHead], 2);
-    EXPECT_FALSE(dragon.ai.takeHit(LeftHead, 10));
+    EXPECT_FALSE(dragon.ai.updateBlowLoong_State(LeftHead, 10));
 
     ASSERT_TRUE(dragon.stepUntil([&] { return !dragon.ai.isReviving(); }));
     EXPECT_EQ(dragon.partsThatPlayed(Reborn), (std::vector{MiddleHead, LeftClaw, RightClaw}));
@@ -129,7 +129,8 @@ TEST(DragonAi, EveryFightEndsWhateverTheOrderAndWeightOfTheHits) {
         for (int step = 0; step < 400'000 && !dragon.defeats; ++step) {
             dragon.step();
             const DragonPart part = kDragonParts[getRandom(0, 5)];
-            if (step % stepsPerHit == 0 && dragon.exists(part)) dragon.ai.takeHit(part, getRandom(0, heaviest));
+            if (step % stepsPerHit == 0 && dragon.exists(part))
+                dragon.ai.updateBlowLoong_State(part, getRandom(0, heaviest));
         }
         ASSERT_EQ(dragon.defeats, 1) << "fight " << fight;
         EXPECT_EQ(dragon.grown[LeftHead], 1);

@@ -160,6 +160,15 @@ TEST_F(Mine, RatsLeftAloneCarryOffEveryOreWithItsDrop) {
     EXPECT_EQ(global().run.boxesGained, 0);
 }
 
+TEST_F(Mine, ARatKilledInAHitStopStopsGnawingAndDies) {
+    const Ref<Enemy> rat = *std::ranges::find(playLayer().enemies(), EnemyType::MiningRat, &Enemy::type);
+    ASSERT_TRUE(host.waitUntil([&] { return rat->state() == EnemyState::Attack; }, 20));
+    playLayer().createAtSlow();
+    rat->hitSetState(HitType::Normal, kMaxAmount);
+    EXPECT_TRUE(host.waitUntil([&] { return rat->state() == EnemyState::Die; }, 4));
+    EXPECT_FALSE(rat->getIsMouseGetDrop());
+}
+
 TEST_F(Mine, AThiefThatIsStoppedGivesTheDropBack) {
     ASSERT_TRUE(host.waitUntil([] { return bool(thief()); }, 120));
     const auto rat = thief();

@@ -2,6 +2,7 @@
 
 #include "actors/empty_room.h"
 #include "battle/effects/pickup.h"
+#include "support/folders.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +33,23 @@ TEST_F(Boxes, AMissingDropTableLeavesTheChestEmpty) {
     open(box);
     EXPECT_TRUE(global().run.drops.empty());
     EXPECT_EQ(countOnMap<Pickup>(), 0);
+}
+
+class GoldBoxes : public Boxes {
+protected:
+    void SetUp() override {
+        replaceAsset("drop.json", R"([{"id": 1, "drop": "{4,100,1000}"}])");
+        Boxes::SetUp();
+    }
+};
+
+TEST_F(GoldBoxes, AddAllTheirGoldToTheBattlesAndShowItAsEightCoins) {
+    const auto box = Box::createBox(0);
+    ASSERT_TRUE(box->initBoxDrop(1));
+    open(box);
+    EXPECT_EQ(global().run.goldGained, 100);
+    EXPECT_EQ(global().run.boxesGained, 0);
+    EXPECT_EQ(countOnMap<Pickup>(), 8);
 }
 
 }  // namespace

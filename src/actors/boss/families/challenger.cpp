@@ -18,7 +18,7 @@ struct Lunge {
 constexpr std::array<Lunge, 5> kLungeBySpeedBand{{{200, 1.5f}, {220, 1.2f}, {240, 1.0f}, {260, 0.8f}, {300, 0.5f}}};
 
 constexpr float kDashFactor = 1.2f;
-constexpr Reach kDashStart{.x = 400, .round = true};
+constexpr Reach kDashStart{400};
 constexpr int kBombTag = 100000;
 
 /// A monster grown into a boss. It has one movement for all its attacks, and walks past the hero after each.
@@ -30,14 +30,14 @@ public:
         return state >= BossState::Impact && state <= BossState::Attack6 ? BossState::Attack : state;
     }
 
-    void onEnter(BossState state) override {
-        BossFamily::onEnter(state);
+    void boss1stUpdateState(BossState state) override {
+        BossFamily::boss1stUpdateState(state);
         if (!isAttack(state)) return;
         if (has(ChallengerTrait::Lunge)) lunge();
         if (has(ChallengerTrait::Dash)) logDebug("蝙蝠冲刺攻击--------------");
     }
 
-    void onTick(float dt) override {
+    void BossAI_UpdateAttack(float dt) override {
         if (!has(ChallengerTrait::Dash) || !isAttack(boss_.state())) return;
         boss_.motion().dash(boss_.motion().speed() * kDashFactor);
         if (boss_.ai().state() == BossAiState::Attack) boss_.motion().step(dt);
@@ -45,7 +45,7 @@ public:
 
     void onAttackPlayed(BossState) override {
         if (has(ChallengerTrait::Bomb)) {
-            throwBomb();
+            createBossTX();
         } else {
             boss_.ai().continueAttack();
         }
@@ -54,8 +54,7 @@ public:
     BossAiState boss1stAttackOver() override { return BossAiState::Movement; }
 
     bool hasWalkedTo(float targetX) const override {
-        const Vec2 toHero = boss_.toHero();
-        return has(ChallengerTrait::Dash) ? kDashStart.covers(toHero.x, toHero.y) : BossFamily::hasWalkedTo(targetX);
+        return has(ChallengerTrait::Dash) ? kDashStart.covers(boss_.toHero()) : BossFamily::hasWalkedTo(targetX);
     }
 
     void onMortalWound() override { removeBossTX(); }
@@ -77,7 +76,7 @@ private:
     }
 
     /// The body keeps its last pose while the bomb goes off, and takes hits as it would in the air.
-    void throwBomb() {
+    void createBossTX() {
         removeBossTX();
         boss_.holdState(BossState::Pursuit);
         Armature& bomb = boss_.figure().add(make<Armature>("e08", "bullet"), 0, kBombTag);

@@ -27,7 +27,7 @@ const AttackPlan& attackPlanOf(BossKind kind) {
     return entryOf(kind).plan;
 }
 
-void BossFamily::onEnter(BossState state) {
+void BossFamily::boss1stUpdateState(BossState state) {
     if (state >= Attack1 && state <= Attack5) boss_.faceHero();
 }
 

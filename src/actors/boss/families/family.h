@@ -19,8 +19,9 @@ public:
     /// The state whose movement is played for `state`.
     virtual BossState shownAs(BossState state) const { return state; }
     /// Turns to the hero for an attack.
-    virtual void onEnter(BossState state);
-    virtual void onTick(float /*dt*/) {}
+    virtual void boss1stUpdateState(BossState state);
+    /// Moves the boss along with its attack, on every tick.
+    virtual void BossAI_UpdateAttack(float /*dt*/) {}
     virtual void onFrameEvent(std::string_view /*event*/) {}
 
     /// "impact" leads into "attack5"; any other attack continues its chain, or ends.

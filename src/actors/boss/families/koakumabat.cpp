@@ -10,7 +10,7 @@ namespace {
 
 using enum BossState;
 
-constexpr Reach kSwoop{.x = 400, .round = true};
+constexpr Reach kSwoop{400};
 constexpr Reach kDrill{500, 180};
 constexpr Reach kFrenzy{1200, 720};
 
@@ -55,14 +55,14 @@ class Koakumabat : public BossFamily {
 public:
     using BossFamily::BossFamily;
 
-    void onEnter(BossState state) override {
-        BossFamily::onEnter(state);
+    void boss1stUpdateState(BossState state) override {
+        BossFamily::boss1stUpdateState(state);
         if (isSwooping()) dashFast_ = true;
         if (state == Attack2) dashSlow_ = true;
-        if (state == Impact) onRampage_ = true;
+        if (state == Impact) impactCombo_ = true;
     }
 
-    void onTick(float dt) override {
+    void BossAI_UpdateAttack(float dt) override {
         if (dashFast_ || dashSlow_) boss_.motion().dash(dashFast_ ? kFastDash : kSlowDash);
         if (!isSwooping() && boss_.state() != Attack2) return;
         const bool hasOvershot = -boss_.toHero().x * signOf(boss_.facing()) >= kOvershoot;
@@ -71,23 +71,22 @@ public:
     }
 
     void onAttackPlayed(BossState played) override {
-        if (played == Attack4) startVolley(onRampage_ ? kLongVolley : kShortVolley);
+        if (played == Attack4) BossAttack_bullet_koakumabatAI(impactCombo_ ? kLongVolley : kShortVolley);
         BossFamily::onAttackPlayed(played);
     }
 
     BossAiState boss1stAttackOver() override {
-        dashFast_ = dashSlow_ = onRampage_ = false;
+        dashFast_ = dashSlow_ = impactCombo_ = false;
         return BossAiState::Standby;
     }
 
     void retaliate() override {
         damageTally_ += boss_.lastDamage();
         logDebug("BosshittempHp ==============--------------={}", damageTally_);
-        const Vec2 toHero = boss_.toHero();
         if (percentOf(static_cast<double>(damageTally_), boss_.property().getCurrentHp()) >= kProvocation) {
             damageTally_ = 0;
             boss_.ai().startAttack(kRampage);
-        } else if (const auto attack = chooseAttack(retaliation_, {toHero.x, toHero.y}, rollPercent)) {
+        } else if (const auto attack = chooseAttack(retaliation_, {boss_.toHero()}, rollPercent)) {
             boss_.ai().startAttack(*attack);
         }
     }
@@ -101,10 +100,10 @@ public:
 private:
     bool isSwooping() const { return boss_.state() == Attack1 || boss_.state() == Attack3; }
 
-    void startVolley(const Volley& volley) {
+    void BossAttack_bullet_koakumabatAI(const Volley& volley) {
         boss_.every(kVolleyTimer, volley.interval, [this, volley](float) {
             boss_.fire(missile::kBatGeyser, boss_.position() + boss_.toHero(), boss_.facing());
-            if (++batVolleyCount_ < getRandom(volley.shots.min, volley.shots.max)) return;
+            if (++batVolleyCount_ < volley.shots.roll()) return;
             batVolleyCount_ = 0;
             boss_.stopTimer(kVolleyTimer);
         });
@@ -113,7 +112,7 @@ private:
     const LevelPlan retaliation_{.rules = {{{kFrenzy}, {{11, kRampage}, {51, {Attack4}}, {kAlways, {Attack3}}}}}};
     bool dashFast_ = false;
     bool dashSlow_ = false;
-    bool onRampage_ = false;
+    bool impactCombo_ = false;
     int batVolleyCount_ = 0;
     std::int64_t damageTally_ = 0;
 };

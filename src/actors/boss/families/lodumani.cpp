@@ -33,7 +33,7 @@ class Lodumani : public BossFamily {
 public:
     using BossFamily::BossFamily;
 
-    void onTick(float dt) override {
+    void BossAI_UpdateAttack(float dt) override {
         if (boss_.state() == Attack5) boss_.motion().step(dt);
     }
 

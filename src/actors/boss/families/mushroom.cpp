@@ -20,15 +20,15 @@ constexpr float kLongestLunge = 200;
 constexpr int kChargeSteps = 8;
 constexpr float kFlopSeconds = 0.4f;
 constexpr float kSpinSeconds = 0.2f;
-constexpr int kStrollChance = 50;
+constexpr int kBossStandRoll = 50;
 
 /// Charges, leaps and bounces after the hero, and rages between its fiercest attacks.
 class Mushroom : public BossFamily {
 public:
     using BossFamily::BossFamily;
 
-    void onEnter(BossState state) override {
-        BossFamily::onEnter(state);
+    void boss1stUpdateState(BossState state) override {
+        BossFamily::boss1stUpdateState(state);
         const float lunge = std::min(std::abs(boss_.toHero().x), kLongestLunge);
         if (state == Attack2) {
             mushroomStep_ = lunge / kChargeSteps;
@@ -64,7 +64,7 @@ public:
     }
 
     BossAiState afterStandby() const override {
-        return rollPercent() < kStrollChance ? BossAiState::Movement : BossAiState::Attack;
+        return rollPercent() < kBossStandRoll ? BossAiState::Movement : BossAiState::Attack;
     }
 
 private:

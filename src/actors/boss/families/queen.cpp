@@ -5,7 +5,6 @@
 #include "battle/room/game_map.h"
 #include "data/global.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 
 namespace velmora {
 namespace {
@@ -47,9 +46,9 @@ public:
     explicit SonicDash(OrdinaryBoss& boss) : boss_(boss), floor_(boss.motion().floorHeight()) {}
 
     /// False once the dash is over.
-    bool advance(float dt) {
+    bool BossSonicAttackAI(float dt) {
         const IntRange passes = boss_.state() == Attack5 ? kStingingPasses : kPasses;
-        const int sonicCount = getRandom(passes.min, passes.max);
+        const int sonicCount = passes.roll();
         if (sonicIndex_ > sonicCount) return false;
         fly(dt);
         boss_.every(kTimer, static_cast<float>(sonicCount), [this](float) { ++sonicIndex_; });
@@ -68,29 +67,29 @@ private:
     static constexpr std::string_view kTimer = "BossSonicAttackindex";
     static constexpr IntRange kPasses{2, 3};
     static constexpr IntRange kStingingPasses{3, 5};
-    static constexpr IntRange kSpeed{1000, 1200};
-    static constexpr IntRange kEntryHeight{150, 200};
-    static constexpr float kDiveSpeed = 200;
-    static constexpr float kSecondsOutside = 1;
+    static constexpr IntRange kSonicSpeed{1000, 1200};
+    static constexpr IntRange kSonicHeight{150, 200};
+    static constexpr float kSonicFall = 200;
+    static constexpr float kSonicEdgeLimit = 1;
     static constexpr float kReturnInset = 100;
 
     float heroY() const { return boss_.y() + boss_.toHero().y; }
 
     void fly(float dt) {
         const float heading = signOf(boss_.facing());
-        const auto speed = static_cast<float>(getRandom(kSpeed.min, kSpeed.max));
-        Vec2 next = boss_.position() + Vec2{heading * speed, diving_ ? -kDiveSpeed : 0} * dt;
+        const auto speed = static_cast<float>(kSonicSpeed.roll());
+        Vec2 next = boss_.position() + Vec2{heading * speed, diving_ ? -kSonicFall : 0} * dt;
         next.y = std::max(next.y, floor_);
         boss_.motion().glideTo(next);
 
         const float mapWidth = global().map->size().width;
         const bool pastTheMiddle = (next.x - mapWidth / 2) * heading > 0;
         if (pastTheMiddle && boss_.motion().edgeAt(next) == MapEdge::Side) sonicEdgeTime_ += dt;
-        if (sonicEdgeTime_ < kSecondsOutside) return;
+        if (sonicEdgeTime_ < kSonicEdgeLimit) return;
 
         sonicEdgeTime_ = 0;
         diving_ = true;
-        const auto height = static_cast<float>(getRandom(kEntryHeight.min, kEntryHeight.max));
+        const auto height = static_cast<float>(kSonicHeight.roll());
         boss_.setPosition({heading < 0 ? 0 : mapWidth, heroY() + height});
         boss_.updateDirection(opposite(boss_.facing()));
     }
@@ -107,16 +106,16 @@ class Queen : public BossFamily {
 public:
     using BossFamily::BossFamily;
 
-    void onEnter(BossState state) override {
+    void boss1stUpdateState(BossState state) override {
         if (state != Attack4) {
-            BossFamily::onEnter(state);
+            BossFamily::boss1stUpdateState(state);
         } else if (!sonic_) {
             sonic_.emplace(boss_);
         }
     }
 
-    void onTick(float dt) override {
-        if (!sonic_ || sonic_->advance(dt)) return;
+    void BossAI_UpdateAttack(float dt) override {
+        if (!sonic_ || sonic_->BossSonicAttackAI(dt)) return;
         endSonicDash();
         logDebug("寻路-----------------------------------");
         boss_.ai().updateAIState(BossAiState::Pathfind);
