@@ -84,7 +84,8 @@ def hero_at(stage):
     if won_at >= 0:
         sword, _, hat, charm = gear_of(won_at)
         ruby = gem_of(0, best_cut(level_at(won_at)))
-        gear = _worn(sword, min(tuning.STRENGTHENING, won_at)) + _worn(hat) + _worn(charm) + _worn(ruby)
+        gear = _worn(sword, min(tuning.STRENGTHENING, won_at)) + _worn(hat) + _worn(charm)
+        gear = sum([_worn(ruby)] * min(tuning.GEMS_WORN, won_at // 3), gear)
     return Hero(level, stars, SKILL_COUNT + level - 1, gear, stage >= tuning.PARTNER_FROM_STAGE)
 
 

@@ -93,8 +93,8 @@ def _gold_of(stage):
 def _campaign_run(stage):
     difficulty, area, number = place_of(stage)
     place, tier, level = place_at(stage), tier_at(stage), level_at(stage)
-    # A long boss fight leaves time for fewer rooms.
-    ordinary = 3 if number > 2 and not isinstance(place.boss, Ruler) or tier and number <= 2 else 2
+    # A hero who fights alone, and the long fight with the dragon, leave time for fewer rooms.
+    ordinary = 2 if stage < tuning.PARTNER_FROM_STAGE or is_dragon(place.boss) else 3
     rooms = [_ordinary_room(stage, index) for index in range(ordinary)] + [Room(RoomType.BOSS, BOSS_MAP)]
     rooms += [Room(RoomType.HIDDEN_BOSS, BOSS_MAP)] * (place.hidden_boss is not None)
     return _dungeon(

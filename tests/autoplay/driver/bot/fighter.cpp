@@ -33,6 +33,7 @@ constexpr int kLadderFootTag = 550;
 constexpr int kSkillsPerPage = 3;
 constexpr std::array<std::string_view, kSkillsPerPage> kSkillButtons{"Button_6", "Button_5", "Button_4"};
 constexpr int kWarriorsBurn = 5;
+constexpr std::array<int, kHeroIds.size()> kSkillThatReachesUp{2, 1};
 /// A button acts when its pulse has ended.
 constexpr float kButtonSeconds = 0.28f;
 constexpr float kSecondsBetweenSkills = 5;
@@ -60,7 +61,9 @@ void Fighter::fight() {
     if (drinkPotion()) return;
     const auto target = chooseTarget();
     if (!target) return controls_.rest(hero_);
-    if (!closeIn(*target) || castSkill(*target) || strike(*target)) return;
+    if (!closeIn(*target)) return;
+    if (!isLevelWith(target->body)) nextSkill_ = kSkillThatReachesUp[indexOf(hero_.heroId())];
+    if (castSkill(*target) || strike(*target)) return;
     controls_.attack(hero_, sideOf(target->body));
 }
 
@@ -110,10 +113,11 @@ std::optional<Fighter::Target> Fighter::chooseTarget() {
 bool Fighter::closeIn(const Target& target) {
     const Floor floor = floorUnder(layer_, hero_.position());
     const float reach = kReach[indexOf(hero_.heroId())].width;
-    if (isLevelWith(target.body) && gapBetween(hero_.x(), target.body) <= reach) return true;
-
     const Vec2 spot{target.body.center().x, target.body.y + 1};
     const bool onThisFloor = floorUnder(layer_, spot) == floor;
+    const bool canBeHit = isLevelWith(target.body) || (target.flies && onThisFloor);
+    if (canBeHit && gapBetween(hero_.x(), target.body) <= reach) return true;
+
     const bool passesBy = target.flies && isLevelWith(target.body) && floor.left < spot.x && spot.x < floor.right;
     if (onThisFloor || passesBy) {
         walkTo(std::clamp(spot.x, floor.left + kEdgeMargin, floor.right - kEdgeMargin));
@@ -222,7 +226,7 @@ bool Fighter::strike(const Target& target) {
     // The mage's sideways strike is a teleport, which would only take her away from the fight.
     const Swipe ahead = hero_.facing() == Facing::Left ? Swipe::Left : Swipe::Right;
     const std::array swipes{Swipe::Down, Swipe::Up, hero_.heroId() == HeroId::Warrior ? ahead : Swipe::Up};
-    controls_.strike(swipes[strikes_++ % swipes.size()]);
+    controls_.strike(isLevelWith(target.body) ? swipes[strikes_++ % swipes.size()] : Swipe::Up);
     return controls_.isBusy();
 }
 
