@@ -92,7 +92,11 @@ def _record(id, breed, tier, armature, health, attack, drop, gold):
 def _sized_for(stage, tier, seconds, blow):
     """The (level, hit points, attack) of a foe that lasts `seconds` against that stage's hero."""
     hero = hero_at(stage)
-    return hero.level, seconds * hero.damage_per_second(DEFENCE[tier]), hero.attack_that_takes(blow * tuning.FEROCITY[tier])
+    return (
+        hero.level,
+        seconds * hero.damage_per_second(DEFENCE[tier]),
+        hero.attack_that_takes(blow * tuning.FEROCITY[tier]),
+    )
 
 
 def _lines(sizes, least_base_share=None):

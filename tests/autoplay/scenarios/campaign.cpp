@@ -31,7 +31,8 @@ struct Style {
     bool buttons = true;
 
     std::string name() const {
-        return fmt::format("the {} with the {}", hero == HeroId::Warrior ? "warrior" : "mage", buttons ? "buttons" : "pad");
+        return fmt::format("the {} with the {}", hero == HeroId::Warrior ? "warrior" : "mage",
+                           buttons ? "buttons" : "pad");
     }
 };
 
@@ -201,8 +202,8 @@ std::string winCampaign(Playthrough& play, HeroId hero) {
     if (playCampaign(play, style, false) != save) throw PlayFailure("the same seed has given another save");
 
     const Json& notes = play.notes();
-    return fmt::format("{} won {} runs in {} min of battle ({} extra runs, {} deaths), twice to the same save", style.name(),
-                       notes["won"].size(), notes["seconds"].asInt() / 60, notes["extra runs"].asInt(),
+    return fmt::format("{} won {} runs in {} min of battle ({} extra runs, {} deaths), twice to the same save",
+                       style.name(), notes["won"].size(), notes["seconds"].asInt() / 60, notes["extra runs"].asInt(),
                        notes["deaths"].asInt());
 }
 
@@ -235,7 +236,9 @@ std::string playBadly(Playthrough& play) {
         play.session([&](Player& player) { expectNoVictoryByStandingStill(play, player, order[i]); });
         if (i < kStagesBehind) continue;
         play.eraseSave();
-        play.session([&](Player& player) { expectDefeat(play, player, order[i], Profile::recommendedFor(order[i - kStagesBehind])); });
+        play.session([&](Player& player) {
+            expectDefeat(play, player, order[i], Profile::recommendedFor(order[i - kStagesBehind]));
+        });
     }
     return fmt::format("{} stages were lost by heroes {} stages behind, and none of {} was won by standing still",
                        play.notes()["defeats"].asInt(), kStagesBehind, play.notes()["idle runs"].asInt());

@@ -124,8 +124,13 @@ bool winStage(Player& player, const StageId& stage, int& ladders) {
 
     const Run run = global().run;
     const RunBase& record = run.dungeons->record();
-    const int gold = gameData().getCurrentGold() + record.rewardGold + run.goldGained;
-    const int exp = lifetimeExp(HeroId::Warrior) + record.rewardExp;
+    const Equip& weapon = *global().playedProperty().getEquip(EquipSlot::Weapon);
+    const auto withBonus = [&](int amount, EquipEffect effect) {
+        return amount * (100 + (weapon.getEffectID() == effect ? weapon.getEffectValue() : 0)) / 100;
+    };
+    const int gold =
+        gameData().getCurrentGold() + withBonus(record.rewardGold + run.goldGained, EquipEffect::ClearGold);
+    const int exp = lifetimeExp(HeroId::Warrior) + withBonus(record.rewardExp, EquipEffect::ClearExp);
     const int goods = goodsOwned() + static_cast<int>(run.drops.size());
     const int stars = watchVictory(player, "stage");
     player.expect(gameData().getCurrentGold() == gold, "{} gold, not {}", gameData().getCurrentGold(), gold);
@@ -234,7 +239,7 @@ void winMode(Player& player, BattleType mode, const std::string& name) {
 
 void survival(Player& player) {
     constexpr int kLastWave = 21;
-    prepareSave({.level = 40, .stars = kMaxStarLevel, .skillLevel = 20, .power = 1'000'000, .potions = 500});
+    prepareSave({.level = kMaxLevel, .stars = kMaxStarLevel, .skillLevel = 20, .power = 1'000'000, .potions = 500});
     global().survival.countdown = SurvivalWaves::kWaveSeconds;
     enterBattle(player, {.type = BattleType::Survival});
     Bot bot(player);
