@@ -71,6 +71,7 @@ TEST_P(EitherHero, EverySkillIsPaidForWoundsAndLeavesNothingBehind) {
     for (int skill = 0; skill < kButtonSkillCount; ++skill) {
         SCOPED_TRACE(skill);
         playLayer().room().spawner().removeAll();
+        ASSERT_TRUE(reaches(hero(), Stand));
         hero().updateDirection(Facing::Right);
         hero().setPosition(kMiddle);
         hero().property().initMp();
