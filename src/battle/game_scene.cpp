@@ -14,6 +14,7 @@
 #include "battle/screens/teaching_layer.h"
 #include "data/global.h"
 #include "data/services.h"
+#include "data/ui/purchase_dialog.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -144,6 +145,7 @@ void GameScene::gameWin() {
     if (find(Slot::Victory)) return;
     // The banner plays on under a window, and a hero may still fall while it does.
     gameResume();
+    if (auto* offer = global().hud->child<PurchaseDialog>(PurchaseDialog::kTag)) offer->close();
     if (Node* revive = find(Slot::Revive)) revive->removeFromParent();
     playLayer_->room().hero().setPause();
     put(Slot::Victory, make<GameWinLayer>());

@@ -57,6 +57,8 @@ CompetitiveLayer::CompetitiveLayer(Visit visit)
     bind(addBackBar(*this), [this] {
         client_->leave();
         global().stage.area = 1;
+        // The lesson starts again, as after a relaunch: left half-way, it would keep the challenge mode locked.
+        if (tutorialAt(TutorialStep::StartArena)) setTutorialStep(TutorialStep::OpenArena);
         popClose();
     });
     addHero();

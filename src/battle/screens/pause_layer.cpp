@@ -39,6 +39,7 @@ void switchControls() {
 }  // namespace
 
 PauseLayer::PauseLayer() : Window("bui01_1.json", {.dim = kDim, .modal = true}) {
+    setName("Pause");
     hostBridge().showBanner();
     const auto refresh = [this] { showSwitches(); };
     bindChoice("Button_0", leaveForTown);

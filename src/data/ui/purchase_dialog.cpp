@@ -11,6 +11,7 @@ void PurchaseDialog::open(Node& parent, Offer offer, int z) {
 }
 
 PurchaseDialog::PurchaseDialog(Offer offer) : Window("u104_1.json", {.modal = true}), offer_(std::move(offer)) {
+    setName("Purchase");
     setImage("Image_9", offer_.icon);
     setText("Label_25", offer_.title);
     setText("Label_27", offer_.question);

@@ -144,6 +144,11 @@ void HeroPack::leave() {
     close();
 }
 
+// The lesson starts again, as after a relaunch: left half-way, it would hold up all that follow.
+void HeroPack::onClose() {
+    if (tutorialAt(Strengthen)) setTutorialStep(OpenMenuForHero);
+}
+
 void HeroPack::changeCurrentHero() {
     global().panelHero = otherHero(global().panelHero);
     showPreview("1_move");
@@ -154,6 +159,8 @@ void HeroPack::addEquipList(Slot slot) {
     if (equipList_) return;
     advanceTutorialFrom({PickWeaponSlot});
     equipList_ = &add(make<EquipList>(slot, refresher()), kListZ);
+    const bool hasNothingToStrengthen = slot == Slot::Weapon && !equipList_->strengthenButton();
+    if (tutorialAt(Strengthen) && hasNothingToStrengthen) saveTutorialStep(ClearFourthStage);
 }
 
 void HeroPack::raiseStar() {
@@ -194,7 +201,8 @@ void HeroPack::updatePointer() {
     if (tutorialAt(RaiseStar)) options.tip = "升星可以获得更高的属性成长，法力值上限也会增加";
     if (tutorialAt(OpenSkills)) options.tip = "技能等级越高，造成的伤害以及提升的属性也越高";
     if (tutorialAt(UpgradeSkill)) options.dim = 0;
-    if (dynamic_cast<PageView*>(target)) options = {.dim = 0, .movement = "drag-l"};
+    if (dynamic_cast<PageView*>(target))
+        options = {.tip = "向左滑动，可以查看更多技能", .dim = 0, .movement = "drag-l"};
     TutorialPointer::keepOn(*this, target, options);
 }
 

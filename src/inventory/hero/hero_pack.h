@@ -21,6 +21,7 @@ public:
 
 protected:
     bool admits(const Widget& button) override;
+    void onClose() override;
     void update(float) override { updatePointer(); }
 
 private:

@@ -14,6 +14,7 @@
 #include "town/common/red_dots.h"
 #include "town/common/screen_parts.h"
 #include "town/common/slider.h"
+#include "town/common/tutorial_gates.h"
 #include "town/common/windows.h"
 #include "town/home/add_new_hero.h"
 #include "town/home/exit_dialog.h"
@@ -76,6 +77,9 @@ constexpr std::array kCues{
 };
 
 const Cue* currentCue() {
+    // A relaunch, or a victory that made up for a defeat, finds the player in town while the lesson is on the map.
+    static constexpr Cue kBackToMap{None, kAdventure};
+    if (tutorialFlag()) return &kBackToMap;
     const auto cue = std::ranges::find(kCues, tutorialStep(), &Cue::step);
     return cue == kCues.end() ? nullptr : &*cue;
 }

@@ -1,52 +1,100 @@
 #include "autoplay/driver/guide.h"
 
+#include <algorithm>
+
 #include "autoplay/driver/town_routines.h"
 #include "battle/game_scene.h"
-#include "battle/screens/plot_layer.h"
+#include "battle/screens/tap_window.h"
+#include "data/global.h"
 #include "data/progress/tutorial.h"
 #include "data/ui/tutorial_pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "town/entry/loading.h"
 #include "town/entry/world_map_challenge_scene.h"
+#include "town/home/home_city_scene.h"
 
 namespace velmora {
 namespace {
 
 constexpr float kGlanceSeconds = 0.5f;
 constexpr float kQuietSeconds = 4;
-constexpr int kMostCuesAtOneStep = 40;
+constexpr int kMostCuesAtOneStep = 100;
 
-void followPointer(Player& player, const Node& target) {
-    constexpr Vec2 kPageSwipe{-200, 0};
-    const Vec2 spot = Player::middleOf(target);
-    if (!Rect::of(windowSize()).contains(spot)) return;
-    dynamic_cast<const PageView*>(&target) ? player.drag(spot, spot + kPageSwipe) : player.tap(spot);
+/// A window, and the buttons that lead out of it: the first that is shown.
+struct WayOut {
+    std::string_view window;
+    std::array<std::string_view, 2> buttons;
+};
+
+constexpr auto kWaysOut = std::to_array<WayOut>({
+    {"Arena", {"BackBar/Button_0"}},  {"Bag", {"Button_5"}},          {"DefeatWindow", {"Button_6"}},
+    {"DifficultyMenu", {"Button_0"}}, {"EquipList", {"Button_0"}},    {"ExitDialog", {"cancel"}},
+    {"Fragments", {"Button_4"}},      {"GoldExchange", {"Button_0"}}, {"Help", {"close"}},
+    {"HeroMenu", {"Button_1"}},       {"HeroPanel", {"Button_0"}},    {"ItemShelf", {"Button_2"}},
+    {"Lottery", {"Button_0"}},        {"LotteryOne", {"Button_1"}},   {"LotteryTen", {"Button_3", "Button_0"}},
+    {"MessageBox", {"button_0"}},     {"Missions", {"button_0"}},     {"ModeEntry", {"button_0", "BackBar/Button_0"}},
+    {"NameDialog", {"close"}},        {"Notices", {"close"}},         {"Pause", {"Button_2"}},
+    {"Purchase", {"Button_16"}},      {"RecipeTree", {"Button_0"}},   {"Sell", {"Button_0"}},
+    {"Strengthen", {"Button_0"}},     {"WeaknessAlert", {"exit"}},
+});
+
+const WayOut* wayOutOf(Node& node) {
+    if (node.name() == "HeroMenu" && !node.get("Button_1").isVisible()) return nullptr;
+    const auto found = std::ranges::find(kWaysOut, node.name(), &WayOut::window);
+    return found == kWaysOut.end() ? nullptr : &*found;
 }
 
-/// The tutorial leads into these windows, and leaves it to the player to close them.
-std::optional<std::string_view> wayOut(const Player& player) {
-    for (const std::string_view path :
-         {"Strengthen/Button_0", "Missions/button_0", "HeroPanel/Button_0", "Arena/BackBar/Button_0"}) {
-        if (player.findShown(path)) return path;
+void closeWindow(Player& player, Node& window) {
+    for (const std::string_view button : wayOutOf(window)->buttons) {
+        if (const Node* shown = player.findShown(fmt::format("{}/{}", window.name(), button)))
+            return player.tap(*shown);
     }
-    return std::nullopt;
+}
+
+/// Null also while a window covers the hand.
+const Node* pointedAt() {
+    const auto* pointer = dynamic_cast<TutorialPointer*>(
+        Player::topmost([](Node& node) { return dynamic_cast<TutorialPointer*>(&node) || wayOutOf(node); }));
+    return pointer ? pointer->target() : nullptr;
+}
+
+void followPointer(Player& player) {
+    constexpr Vec2 kPageSwipe{-200, 0};
+    player.wait(kGlanceSeconds);
+    const Node* target = pointedAt();
+    if (!target) return;
+    const Vec2 spot = Player::middleOf(*target);
+    if (!Rect::of(windowSize()).contains(spot)) return;
+    player.shot(fmt::format("step_{:02}_{}", indexOf(tutorialStep()), target->name()));
+    dynamic_cast<const PageView*>(target) ? player.drag(spot, spot + kPageSwipe) : player.tap(spot);
+}
+
+bool awaitsAnyTap(const Player& player) {
+    return Player::shown<TapWindow>() || player.findShown("NewHero") ||
+           (global().townScene && global().townScene->awaitsFirstTap());
 }
 
 }  // namespace
 
+Node* frontWindow() {
+    return Player::topmost(wayOutOf);
+}
+
 bool followCue(Player& player, const PlayBattle& playBattle) {
     player.until("the next scene", [] { return !director().isFading(); });
-    const auto* pointer = Player::shown<TutorialPointer>();
-    if (Player::currentScene<GameScene>() || Player::currentScene<Loading>()) {
+    const bool inBattle = Player::currentScene<GameScene>() || Player::currentScene<Loading>();
+    Node* window = frontWindow();
+    const auto isInFront = [window](std::string_view name) { return window && window->name() == name; };
+    if (isInFront("ExitDialog") || isInFront("DefeatWindow") || (window && inBattle)) {
+        closeWindow(player, *window);
+    } else if (inBattle) {
         playBattle ? playBattle() : void(Bot(player).playRun());
-    } else if (Player::shown<PlotLayer>() || player.findShown("NewHero")) {
+    } else if (awaitsAnyTap(player)) {
         player.tap(windowSize().center());
-    } else if (pointer && pointer->target()) {
-        followPointer(player, *pointer->target());
-    } else if (Player::currentScene<WorldMapChallengeScene>()) {
-        startBattle(player);
-    } else if (player.findShown("DefeatWindow")) {
-        reachTown(player);
+    } else if (pointedAt()) {
+        followPointer(player);
+    } else if (Player::currentScene<WorldMapChallengeScene>() && isInFront("ItemShelf")) {
+        player.tap("ItemShelf/Button_1");
     } else {
         return false;
     }
@@ -59,9 +107,9 @@ void followGuide(Player& player, const PlayBattle& playBattle) {
     int cues = 0;
     for (float lastCue = Player::seconds(); Player::seconds() < lastCue + kQuietSeconds; player.wait(kGlanceSeconds)) {
         if (!followCue(player, playBattle)) {
-            const auto close = wayOut(player);
-            if (!close || Player::seconds() < lastCue + kQuietSeconds / 2) continue;
-            pressButton(player, *close);
+            Node* window = frontWindow();
+            if (!window || Player::seconds() < lastCue + kQuietSeconds / 2) continue;
+            closeWindow(player, *window);
         }
         lastCue = Player::seconds();
         cues = std::exchange(step, tutorialStep()) == tutorialStep() ? cues + 1 : 0;

@@ -19,15 +19,11 @@
 namespace velmora {
 namespace {
 
-std::string classOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
-    return name.get();
-}
+struct Interruption {};
 
 std::string whereabouts() {
     if (!director().scene()) return "before the first scene";
-    std::string place = fmt::format("in {} at {:.1f} s, tutorial step {}", classOf(*director().scene()),
+    std::string place = fmt::format("in {} at {:.1f} s, tutorial step {}", Player::classOf(*director().scene()),
                                     Player::seconds(), indexOf(tutorialStep()));
     const auto* battle = Player::currentScene<GameScene>();
     if (!battle) return place;
@@ -53,7 +49,10 @@ Node* topmostIn(Node& node, const std::function<bool(Node&)>& matches) {
 Player::Player(PixelSize screenSize, std::string shotFolder)
     : TestHost(screenSize), shotFolder_(std::move(shotFolder)) {
     settings().syncSaves = false;
-    beforeEachStep([this] { expectNoErrors(); });
+    beforeEachStep([this] {
+        expectNoErrors();
+        if (stop_ && (*stop_)()) throw Interruption{};
+    });
 }
 
 void Player::launch() {
@@ -69,6 +68,19 @@ Node& Player::await(std::string_view path, float seconds) {
     until(
         path, [&] { return !director().isFading() && findShown(path); }, seconds);
     return *findShown(path);
+}
+
+bool Player::interrupt(const std::function<bool()>& stop, const std::function<void()>& script) {
+    bool interrupted = false;
+    stop_ = &stop;
+    try {
+        script();
+    } catch (const Interruption&) {
+        interrupted = true;
+        director().input().cancelTouches();
+    }
+    stop_ = nullptr;
+    return interrupted;
 }
 
 void Player::fail(std::string_view reason) {
@@ -94,6 +106,13 @@ void Player::shot(std::string_view name) {
 
 float Player::seconds() {
     return static_cast<float>(director().stepNumber()) * kStepSeconds;
+}
+
+std::string Player::classOf(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string qualified = name.get();
+    return qualified.substr(qualified.rfind(':') + 1);
 }
 
 Node* Player::topmost(const std::function<bool(Node&)>& matches) {

@@ -49,6 +49,13 @@ public:
         return dynamic_cast<T*>(topmost([](Node& node) { return dynamic_cast<T*>(&node) != nullptr; }));
     }
 
+    /// The shown node that matches and is drawn last, or null.
+    static Node* topmost(const std::function<bool(Node&)>& matches);
+    static std::string classOf(const Node& node);
+
+    /// Runs `script`, but breaks it off between two steps as soon as `stop` holds. Says whether it did.
+    bool interrupt(const std::function<bool()>& stop, const std::function<void()>& script);
+
     template <class... Args>
     void expect(bool holds, fmt::format_string<Args...> complaint, Args&&... args) {
         if (!holds) fail(fmt::format(complaint, std::forward<Args>(args)...));
@@ -64,9 +71,8 @@ public:
     static float seconds();
 
 private:
-    static Node* topmost(const std::function<bool(Node&)>& matches);
-
     std::string shotFolder_;
+    const std::function<bool()>* stop_ = nullptr;
     bool launched_ = false;
 };
 
