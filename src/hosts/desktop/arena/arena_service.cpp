@@ -210,11 +210,12 @@ Json ArenaService::changeAp(const Request& request, int change) {
 }
 
 Json ArenaService::standing(std::int64_t account, std::int64_t season) {
-    const Json row = database_.first(
+    Json row = database_.first(
         "SELECT rank, score, livetime FROM (SELECT *, row_number() OVER (ORDER BY score DESC, livetime DESC, account)"
         " AS rank FROM scores WHERE season = ?) WHERE account = ?",
         {season, account});
-    return row.isNull() ? Json::object({{"rank", 0}, {"score", 0}, {"livetime", 0}}) : row;
+    if (row.isNull()) return Json::object({{"rank", 0}, {"score", 0}, {"livetime", 0}});
+    return row;
 }
 
 Json ArenaService::unrewardedSeason(const Request& request) {
