@@ -45,10 +45,10 @@ void BattleReady::start() {
 }
 
 void BattleReady::goBack() {
-    fadeThroughBlack(1, [this] {
-        panel_->sink();
-        close();
-    });
+    fadeThroughBlack(1, whileAlive(*this, [this] {
+                         panel_->sink();
+                         close();
+                     }));
 }
 
 }  // namespace velmora

@@ -84,6 +84,7 @@ void ModeEntry::choose(Difficulty difficulty) {
 void ModeEntry::addDesc() {
     if (child(kRulesTag)) return;
     Node& rules = add(placeLayout("u100_1.json"), 0, kRulesTag);
+    rules.setName("MessageBox");
     for (const auto& [label, line] : terms_.rules) rules.get<Label>(label).setText(line);
     const auto dismiss = [this] {
         removeChild(kRulesTag);

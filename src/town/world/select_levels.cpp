@@ -172,7 +172,8 @@ void SelectLevels::strengthen() {
 void SelectLevels::openBattleReady() {
     advanceTutorialFrom(kProceedSteps);
     removeChild(kMenuTag);
-    fadeThroughBlack(0.6f, [this] { gameUI().open(UiTag::BattleReady, make<BattleReady>(*this)); });
+    // The Back key still works while the screen is dark, and may close the panel.
+    fadeThroughBlack(0.6f, whileAlive(*this, [this] { gameUI().open(UiTag::BattleReady, make<BattleReady>(*this)); }));
 }
 
 void SelectLevels::updatePointer() {

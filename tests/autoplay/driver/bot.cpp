@@ -27,6 +27,8 @@ constexpr float kReadingSeconds = 0.4f;
 constexpr float kStallSeconds = 90;
 constexpr float kLongestRunSeconds = 1200;
 constexpr float kLongestScreenSeconds = 60;
+/// Survival ends only when the hero falls, which a strong one may never do: then the bot has had enough.
+constexpr float kLongestSurvivalSeconds = 600;
 
 /// A direct child of the running scene.
 template <class T>
@@ -177,12 +179,29 @@ bool Bot::clearRoom() {
 }
 
 bool Bot::fightRun() {
+    const bool survival = global().battleType == BattleType::Survival;
+    const float giveUp = Player::seconds() + kLongestSurvivalSeconds;
+    const auto isOver = [] { return isDecided() || (!isInRun() && !director().isFading()); };
     do {
         playUntil(
-            "the end of the run", [] { return isDecided() || (!isInRun() && !director().isFading()); },
+            "the end of the run", [&] { return isOver() || (survival && Player::seconds() >= giveUp); },
             kLongestRunSeconds);
     } while (screen<GameFail>() && revive());
+    if (!isOver()) quitRun();
     return report_.won = screen<GameWinLayer>() != nullptr;
+}
+
+void Bot::quitRun() {
+    playUntil("the pause button to work", [] {
+        return global().hud && global().hud->controlsEnabled() && !director().isFading() && !playLayer().isGamePaused();
+    });
+    player_.tap(global().hud->get("Button_0"));
+    player_.wait(kReadingSeconds);
+    PauseLayer* window = screen<PauseLayer>();
+    player_.expect(window != nullptr, "the pause window has not opened");
+    player_.tap(window->get("Button_0"));
+    player_.until(
+        "the battle to be left", [] { return !isInRun() && !director().isFading(); }, kLongestScreenSeconds);
 }
 
 bool Bot::revive() {

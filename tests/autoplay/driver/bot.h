@@ -54,8 +54,11 @@ public:
     void playUntil(std::string_view what, const std::function<bool()>& done, float seconds = 600);
     /// Until the room is cleared, or the victory or the revive screen is up. Says whether the hero still stands.
     bool clearRoom();
-    /// Through every room and any revives, until the victory screen or a last defeat is up. Says whether it won.
+    /// Through every room and any revives, until the victory screen or a last defeat is up, or until a long survival
+    /// is quit. Says whether it won.
     bool fightRun();
+    /// Leaves the battle for the town through the pause window.
+    void quitRun();
     /// Goes through the victory screen, or declines the revive, until the next scene takes input.
     void leaveBattle();
     /// `fightRun`, then `leaveBattle`.

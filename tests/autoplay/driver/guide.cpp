@@ -51,11 +51,21 @@ void closeWindow(Player& player, Node& window) {
     }
 }
 
-/// Null also while a window covers the hand.
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (each == &ancestor) return true;
+    }
+    return false;
+}
+
+/// Null also while a window covers the hand, or while a box that the hand is not part of lies over what it points at.
 const Node* pointedAt() {
     const auto* pointer = dynamic_cast<TutorialPointer*>(
         Player::topmost([](Node& node) { return dynamic_cast<TutorialPointer*>(&node) || wayOutOf(node); }));
-    return pointer ? pointer->target() : nullptr;
+    const Node* target = pointer ? pointer->target() : nullptr;
+    if (!target) return nullptr;
+    const Node* above = Player::topmost([target](Node& node) { return &node == target || wayOutOf(node); });
+    return above && (isWithin(*target, *above) || isWithin(*pointer, *above)) ? target : nullptr;
 }
 
 void followPointer(Player& player) {
