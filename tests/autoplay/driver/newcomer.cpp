@@ -32,10 +32,11 @@ StageId newestStage() {
 }
 
 void playOnAlone(Player& player) {
-    // The challenge is the one lesson that may be left half-way; it goes on when its window is opened again.
-    if (tutorialAt({CloseChallengeRules, StartChallenge})) {
+    // The arena and the challenge are the lessons that may be left half-way; each goes on when its window is opened
+    // again.
+    if (tutorialAt({StartArena, CloseChallengeRules, StartChallenge})) {
         reachTown(player);
-        return pressButton(player, "SystemMenu/Button_0");
+        return pressButton(player, tutorialAt(StartArena) ? "SystemMenu/Button_1" : "SystemMenu/Button_0");
     }
     player.expect(awaitsVictory(), "nothing shows the way on");
     if (hasPartner()) growHeroes(player, kReserve);

@@ -83,6 +83,8 @@ void reachWorldMap(Player& player) {
 }
 
 void openHeroWindow(Player& player, UiTag window) {
+    // The stage panel hides the hero menu.
+    if (player.findShown("StagePanel")) pressButton(player, "BackBar/Button_0");
     pressButton(player, "HeroMenu/Button_0");
     pressButton(player, fmt::format("HeroMenu/Button_{}",
                                     2 + (std::ranges::find(kHeroWindows, window) - kHeroWindows.begin())));
