@@ -11,6 +11,7 @@
 #include "data/ui/tutorial_pointer.h"
 #include "inventory/hero/skills_view.h"
 #include "town/common/windows.h"
+#include "town/world/world_map_scene.h"
 
 namespace velmora {
 namespace {
@@ -92,6 +93,18 @@ TEST_F(InventoryWindows, TheLessonOnStrengtheningSurvivesClosingTheList) {
     closeWindow(UiTag::HeroPanel);
     player.step();
     EXPECT_FALSE(shows("Strengthen"));
+}
+
+TEST_F(InventoryWindows, TheLessonOnStrengtheningStartsAgainWhenThePanelGoesWithItsScene) {
+    enterTown({.tutorial = TutorialStep::OpenMenuForHero});
+    openHeroWindow(player, UiTag::HeroPanel);
+    ASSERT_EQ(tutorialStep(), TutorialStep::PickWeaponSlot);
+    director().replaceScene(make<WorldMapScene>(), 0.1f);
+    player.awaitScene<WorldMapScene>("the world map");
+    player.wait(1);
+    EXPECT_EQ(tutorialStep(), TutorialStep::OpenMenuForHero);
+    openHeroWindow(player, UiTag::HeroPanel);
+    EXPECT_EQ(pointedAt(), "Button_8");
 }
 
 TEST_F(InventoryWindows, NothingAboveTheHeroesLevelIsWorn) {

@@ -144,9 +144,11 @@ void HeroPack::leave() {
     close();
 }
 
-// The lesson starts again, as after a relaunch: left half-way, it would hold up all that follow.
-void HeroPack::onClose() {
-    if (tutorialAt(Strengthen)) setTutorialStep(OpenMenuForHero);
+// The lesson starts again, as after a relaunch: left half-way, it would hold up all that follow. The panel may also go
+// with its scene, without being closed.
+void HeroPack::onExit() {
+    Window::onExit();
+    if (tutorialAt({PickWeaponSlot, Strengthen})) setTutorialStep(OpenMenuForHero);
 }
 
 void HeroPack::changeCurrentHero() {

@@ -21,7 +21,7 @@ public:
 
 protected:
     bool admits(const Widget& button) override;
-    void onClose() override;
+    void onExit() override;
     void update(float) override { updatePointer(); }
 
 private:
