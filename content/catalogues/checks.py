@@ -17,6 +17,13 @@ NAMED_BY_NOTICES = ("武器图纸:解放的凯瑟利安", "武器图纸:诅咒�
 WINDOW = {"width": 800, "height": 480}
 TILE = 16
 SKILLS_WITH_A_SECOND_VALUE = {110005, 110006, 110007, 110008, 110011, 120010}
+MINING_RUNS = {(difficulty, 5, 1) for difficulty in (1, 2, 3)}
+TUTORIAL_RUN = (1, 6, 1)
+BOSS_RUSH_RUNS = {(difficulty, area, difficulty) for area in range(1, 5) for difficulty in (1, 2, 3)}
+ITEM_IDS = set(range(1001, 1011))
+STARTING_WEAPONS = {10001, 11001}
+# Skins by equipment type: 27 for each weapon and 20 hats, numbered from 0.
+SKINS = {0: 27, 1: 27, 10: 20}
 
 
 class Catalogues:
@@ -112,6 +119,24 @@ def _check_runs(catalogues):
         require(types[-1] in endings, name, "its last room ends the battle")
 
 
+def _check_what_the_game_starts(catalogues):
+    campaign = {(row["difficulty"], row["sceneId"], row["stageId"]) for row in catalogues.read("worldmap")}
+    require(catalogues.dungeons.keys() == campaign | MINING_RUNS | {TUTORIAL_RUN}, "dungeons.json", "a run per stage")
+    tutorial = parse_groups(catalogues.dungeons[TUTORIAL_RUN]["roomType"])[0]
+    require(tutorial == (RoomType.FIRST, RoomType.ORDINARY, RoomType.BOSS), "the tutorial", "its rooms are 0, 1, 2")
+    rush = [(row["difficulty"], row["sceneId"], row["stageId"]) for row in catalogues.read("bossrush")]
+    require(len(rush) == len(BOSS_RUSH_RUNS) and set(rush) == BOSS_RUSH_RUNS, "bossrush.json", "a run per challenge")
+    for run in catalogues.runs:
+        (id, level, again), *_ = parse_groups(run["rareBoss"])
+        require(id < 0 or level == again, _run_name(run), "a hidden boss is written {id, level, level}")
+    require({row["id"] for row in catalogues.read("item")} == ITEM_IDS, "item.json", "items are 1001 to 1010")
+    equipment = catalogues.read("equip")
+    require(STARTING_WEAPONS <= {row["id"] for row in equipment}, "equip.json", "the starting weapons exist")
+    for row in equipment:
+        skins = SKINS.get(row["type"])
+        require(skins is None or 0 <= row["imageId"] < skins, row["name"], "its skin is one of the game's")
+
+
 def _check_world_map(catalogues):
     rows = catalogues.read("worldmap")
     order = [(area, difficulty, stage) for area in range(1, 5) for difficulty in (1, 2, 3) for stage in range(1, 6)]
@@ -171,6 +196,7 @@ def check(baked):
         _check_goods,
         _check_foes,
         _check_runs,
+        _check_what_the_game_starts,
         _check_world_map,
         _check_missions,
         _check_texts,

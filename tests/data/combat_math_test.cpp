@@ -19,9 +19,15 @@ TEST(CombatMath, ElementsFormAWheelAndAPair) {
 TEST(CombatMath, BoxesAreMirroredAboutTheCombatant) {
     const Rect box{10, 0, 40, 20};
     const Vec2 at{100, 50};
-    EXPECT_EQ(getBoundingBoxCollisionOfDirection(Facing::Right, box, at), (Rect{110, 50, 40, 20}));
-    EXPECT_EQ(getBoundingBoxCollisionOfDirection(Facing::Left, box, at, 1.75f), (Rect{12.5f, 50, 70, 35}));
+    const std::tuple<Facing, float, Rect> cases[] = {{Facing::Right, 1, {110, 50, 40, 20}},
+                                                     {Facing::Left, 1, {50, 50, 40, 20}},
+                                                     {Facing::Left, 1.75f, {12.5f, 50, 70, 35}},
+                                                     {Facing::Right, 2, {120, 50, 80, 40}}};
+    for (const auto& [facing, scale, placed] : cases) {
+        EXPECT_EQ(getBoundingBoxCollisionOfDirection(facing, box, at, scale), placed) << scale;
+    }
     EXPECT_EQ(getCenterHalfBoundingBoxCollisionOfDirection(Facing::Left, box, at), (Rect{60, 55, 20, 10}));
+    EXPECT_EQ(getCenterHalfBoundingBoxCollisionOfDirection(Facing::Right, box, at), (Rect{120, 55, 20, 10}));
 }
 
 TEST(Helpers, HoldAtTheEndsOfTheirRanges) {

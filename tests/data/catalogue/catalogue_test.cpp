@@ -6,6 +6,7 @@
 
 #include "data/catalogue/list_text.h"
 #include "data/game_data.h"
+#include "data/global.h"
 #include "data/small_pack.h"
 #include "data/startup.h"
 #include "engine/core/files.h"
@@ -91,12 +92,19 @@ TEST(Startup, ABrokenCatalogueIsNamedBeforeTheSaveIsTouched) {
 }
 
 TEST(Startup, TheStateLoadsWithoutGameInfo) {
-    writeSmallPack();
-    writeAsset("gameinfo.json", "[]");
-    loadGame();
-    EXPECT_TRUE(loggedError("gameinfo.json"));
-    gameData().addGold(5);
-    EXPECT_EQ(savedGame()["currentGold"].asInt(), 1005);
+    for (const std::string_view info : {"", "[]", "{\"channel\":"}) {
+        writeSmallPack();
+        std::filesystem::remove(savePath());
+        writeAsset("gameinfo.json", info);
+        if (info.empty()) std::filesystem::remove(assetPath("gameinfo.json"));
+        EXPECT_TRUE(inAnotherProcess([] {
+            loadGame();
+            EXPECT_TRUE(loggedError("gameinfo.json"));
+            EXPECT_EQ(global().channel, "");
+            gameData().addGold(5);
+            EXPECT_EQ(savedGame()["currentGold"].asInt(), 1005);
+        })) << info;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "data/global.h"
 #include "data/startup.h"
+#include "data/ui/common_use_action.h"
 #include "data/ui/fade_tips.h"
 #include "data/ui/game_ui.h"
 #include "data/ui/purchase_dialog.h"
@@ -102,6 +103,30 @@ TEST(TutorialPointer, StaysOnItsTargetAndLetsTouchesThrough) {
     EXPECT_LT(miss.length(), 0.01f);
     host.tap("button_0");
     EXPECT_EQ(box.presses, 1);
+}
+
+TEST(CommonUseAction, AWindowSwellsOpenAndShrinksShutBeforeItsCallback) {
+    TestHost host;
+    Node& window = host.show(make<Layer>());
+    int calls = 0;
+    const auto look = [&] { return std::tuple(window.scale().x, window.opacity(), calls); };
+
+    openWindowTrembleAction(window, 0.5f, [&] { ++calls; });
+    EXPECT_EQ(look(), std::tuple(0.1f, 0, 0));
+    host.wait(0.25f);
+    EXPECT_FLOAT_EQ(window.scale().x, 0.5f);
+    EXPECT_LT(window.opacity(), 255);
+    EXPECT_EQ(calls, 1);
+    host.wait(0.4f);
+    EXPECT_EQ(window.opacity(), 255);
+
+    closeWindowTrembleAction(window, 0.5f, [&] { ++calls; });
+    host.wait(0.15f);
+    EXPECT_EQ(look(), std::tuple(0.525f, window.opacity(), 1));
+    host.wait(0.12f);
+    EXPECT_EQ(calls, 1);
+    host.wait(0.05f);
+    EXPECT_EQ(look(), std::tuple(0.005f, 0, 2));
 }
 
 TEST(GameUI, TipsAndPromptsRemoveThemselves) {
