@@ -39,3 +39,10 @@ add_scenario(arena SANITIZED)
 add_scenario(campaign PARTS 3 SEEDS 1 2)
 add_scenario(tutorial PARTS 6)
 add_scenario(monkey PARTS 4 SEEDS 1 2 3 SANITIZED)
+if(VELMORA_SANITIZE)
+    # LeakSanitizer's own tracer crashes on a block of dynamic thread storage in the monkey's process, which draws
+    # while the arena's threads run. Only the leak check is off: addresses and undefined behaviour are still checked.
+    foreach(part RANGE 1 4)
+        set_tests_properties(autoplay.monkey.seed1.part${part} PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    endforeach()
+endif()
