@@ -122,6 +122,26 @@ TEST_F(Online, ABadAnswerNeitherStartsARunNorCostsADiamond) {
     EXPECT_EQ(timesCalled(BuyAp), std::ssize(answers));
 }
 
+TEST_F(Online, EachBoxClosesItselfAndTheNameDialogCanBeDismissed) {
+    constexpr auto kReward = "恭喜您在上一次赛季中，获得了第3名的好成绩！\nd";
+    constexpr auto kResult = "你在上一次竞技场中获得了12分数，存活时间为00:01:05";
+    server.script(UploadScore, {R"({"ret":0})"});
+    server.script(Ranking, {R"({"ret":0,"reward":1,"list":[]})"});
+    server.script(Reward, {R"({"ret":0,"ranking":3,"desc":"d"})"});
+    global().survival = {.liveTime = 65, .score = 12};
+    enterTown(TutorialStep::Finished, TownMode::AfterArena);
+    EXPECT_TRUE(showsText(kReward) && showsText(kResult));
+    press("MessageBox/button_0");
+    EXPECT_TRUE(!showsText(kReward) && showsText(kResult));
+    press("MessageBox/button_0");
+    EXPECT_FALSE(shows("MessageBox"));
+
+    press("Arena/button_2");
+    press("NameDialog/close");
+    EXPECT_FALSE(shows("NameDialog"));
+    EXPECT_TRUE(shows("Arena"));
+}
+
 TEST_F(Online, WrongTypesAndNegativeAmountsAreIgnored) {
     server.script(Ranking, {R"({"ret":0,"my":[],"ap":"x","aptime":-4,"list":[3,{"name":7,"score":-1}],"reward":1})"});
     server.script(Reward, {R"({"ret":0,"ranking":101,"desc":"{}%n","gold":30,"diamonds":-50,

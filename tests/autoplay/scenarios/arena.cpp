@@ -12,6 +12,7 @@
 #include "data/global.h"
 #include "data/goods/owned_goods.h"
 #include "engine/core/files.h"
+#include "engine/gfx/bitmap.h"
 #include "engine/ui/text.h"
 #include "hosts/desktop/arena/local_arena.h"
 #include "town/home/home_city_scene.h"
@@ -117,11 +118,23 @@ void collectSeasonReward(Player& player, bool waits) {
     pressButton(player, "Notices/close");
 }
 
+/// A strip of the town, as a server's banner would show it.
+std::string townBanner(Player& player) {
+    const Bitmap screen = player.capture();
+    Bitmap banner({screen.size.width, screen.size.width / 4});
+    for (int y = 0; y < banner.size.height; ++y) {
+        for (int x = 0; x < banner.size.width; ++x) banner.at(x, y) = screen.at(x, y + screen.size.height / 3);
+    }
+    const std::string file = writableFolder() + "banner.png";
+    banner.savePng(file);
+    return readFile(file).value();
+}
+
 void readServersNotices(Player& player) {
     ScriptedServer server;
-    const std::string picture = server.offer(readAsset("pages/online.notices_0.png").value());
     passTitle(player);
     reachTown(player);
+    const std::string picture = server.offer(townBanner(player));
     for (int model : {2, 3}) {
         const std::string text = "今晚有流星雨，竞技场照常开放。{} %s";
         server.script(Call::Notice,

@@ -156,6 +156,11 @@ void campaignStage(Playthrough& play) {
         loadGame();
         const StageId stage = stageWithHiddenBoss();
         prepareSave(Profile::recommendedFor(stage));
+        // So that the first win shows the level-up panel.
+        for (const HeroId id : kHeroIds) {
+            Property& hero = global().property(id);
+            hero.setCurrentExp(hero.getUpgradeExp() - 1);
+        }
         bool metHiddenBoss = false;
         int ladders = 0;
         for (int runs = 0; !metHiddenBoss || ladders == 0; ++runs) {

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "actors/boss/boss.h"
+#include "actors/monster/enemy.h"
+#include "autoplay/driver/boss_rooms.h"
+#include "battle/camera.h"
+#include "battle/effects/effects_hub.h"
+#include "battle/game_layer.h"
+#include "battle/room/mining_field.h"
+#include "data/global.h"
+#include "data/startup.h"
+#include "engine/tilemap/tmx.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kGolem = 5;
+constexpr int kGolemMinion = 16;
+
+long minionsOnField() {
+    return std::ranges::count_if(playLayer().enemies(), [](const Ref<Enemy>& enemy) {
+        return !enemy->getDead() && enemy->kind() == kGolemMinion;
+    });
+}
+
+TEST(Minions, ASummonsEndsWithItsBossAndEveryFallenMinionIsCountedOff) {
+    Player host;
+    BossRoom room = findBossRoom(kGolem);
+    room.heroes.tutorial = TutorialStep::PressAdventure;
+    prepareSave(room.heroes);
+    enterBattle(host, room.battle);
+    awaitFight(host);
+    host.beforeEachStep([] { global().playedProperty().addHp(kMaxAmount); });
+    const Ref<Boss> boss = global().boss.get();
+    const auto hit = [&](int damage) { boss->updateBlowState(boss->targets().at(0), HitType::Normal, damage); };
+
+    // Below two fifths of its HP the golem calls two minions, a second apart.
+    hit(boss->property().getCurrentHp() - boss->property().getMaxHp() * 3 / 10);
+    ASSERT_TRUE(host.waitUntil([&] { return boss->attackLevel() == 3; }, 20));
+    boss->setPause();
+    const long before = minionsOnField();
+    boss->summons().attack3Count = 5;
+    boss->summons().summonRequest = true;
+    host.wait(1.2f);
+    EXPECT_EQ(minionsOnField(), before + 1);
+
+    hit(kMaxAmount);
+    host.wait(2);
+    const long called = minionsOnField();
+    EXPECT_EQ(called, before + 1);
+
+    for (const Ref<Enemy>& enemy : std::vector(playLayer().enemies())) enemy->hitSetState(HitType::Normal, kMaxAmount);
+    ASSERT_TRUE(host.waitUntil([] { return playLayer().enemies().empty(); }));
+    EXPECT_EQ(boss->summons().attack3Count, 5 - called);
+}
+
+TEST(Mining, ARoomWithFewLandTilesGetsAnOreAndARatOnEach) {
+    loadGame();
+    for (const int landTiles : {0, 2, 7}) {
+        TmxMap tmx = loadTmx("map0501.tmx").value();
+        TmxLayer& block = *std::ranges::find(tmx.layers, "block", &TmxLayer::name);
+        int kept = 0;
+        for (TileCell& cell : block.cells) {
+            const auto properties = tmx.propertiesByTile.find(cell.id());
+            const bool isLand = properties != tmx.propertiesByTile.end() && properties->second.contains("mapland");
+            if (isLand && ++kept > landTiles) cell = {};
+        }
+        ASSERT_GE(kept, landTiles);
+
+        const auto map = make<GameMap>(std::move(tmx));
+        const Ref<Node> layer = make<Node>();
+        const Camera camera(windowSize(), map->size(), 1);
+        EffectsHub effects(*layer, *map, camera);
+        Spawner spawner(*map, effects);
+        const MiningField field(spawner, *map, Difficulty::Hard);
+        const long ores = std::ranges::count(spawner.enemies(), EnemyType::Ore, &Enemy::type);
+        EXPECT_EQ(ores, std::min(landTiles, 6));
+        EXPECT_EQ(spawner.count(), 2 * ores);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
