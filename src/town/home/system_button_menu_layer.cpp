@@ -149,6 +149,8 @@ void SystemButtonMenuLayer::keepUp() {
     show("image_9", getIsDisPlayRedDot(RedDot::Lottery));
     if (cuedStep_ == tutorialStep()) return;
     TutorialPointer::remove(*this);
+    // Out of view the cue waits, even for a step that comes back to the one last cued.
+    cuedStep_.reset();
     if (isTownInView()) giveCue();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/progress/tutorial.h"
 #include "data/ui/window.h"
 
@@ -32,7 +34,8 @@ private:
 
     bool enabled_ = true;
     /// The step that the menu last looked for a cue at.
-    TutorialStep cuedStep_ = TutorialStep::None;
+    /// The step whose cue is shown; none while the town is out of view.
+    std::optional<TutorialStep> cuedStep_ = TutorialStep::None;
 };
 
 }  // namespace velmora

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kGold = -1;
 constexpr int kDiamonds = -2;
+/// The longest that an answer of the arena's server can take.
+constexpr float kRequestSeconds = 16;
 
 /// Both currencies and all goods, worn or not, by id.
 std::map<int, int> ledgerOf(const SaveData& save) {
@@ -51,6 +53,7 @@ Auditor::Auditor(Player& player) : player_(player), before_(saveData()) {
 }
 
 void Auditor::audit() {
+    if (player_.findShown("Arena")) arenaSeenAt_ = Player::seconds();
     if (saveData() == before_) return;
     checkLists();
     checkWearers();
@@ -100,7 +103,8 @@ void Auditor::checkOrigin() const {
         return player_.expect(now.stagesCleared <= before_.stagesCleared + 1, "a victory counts twice");
     }
     if (now.currentMissions != before_.currentMissions || now.tutorialStep != before_.tutorialStep) return;
-    if (player_.findShown("Arena/MessageBox")) return;
+    // A season's reward is settled also when its answer comes after the arena has closed.
+    if (Player::seconds() < arenaSeenAt_ + kRequestSeconds) return;
     const auto gained = surplus(now, before_);
     player_.expect(!gained || surplus(before_, now), "some of {} came for nothing", gained.value_or(0));
 }

@@ -20,6 +20,7 @@ private:
 
     Player& player_;
     SaveData before_;
+    float arenaSeenAt_ = -1'000;
 };
 
 }  // namespace velmora
