@@ -1,4 +1,5 @@
 #include "autoplay/driver/town_fixture.h"
+#include "town/common/windows.h"
 #include "town/missions/mission_rules.h"
 
 namespace velmora {
@@ -53,6 +54,20 @@ TEST_F(Menus, TheTutorialLeadsThroughTheMissionsToTheHeroPanel) {
     press("HeroMenu/Button_2");
     EXPECT_EQ(tutorialStep(), PickWeaponSlot);
     EXPECT_FALSE(shows("Missions"));
+}
+
+TEST_F(Menus, ALessonComingBackToTheStepLastCuedIsCuedAgain) {
+    clearUpTo({2, 1});
+    enterTown(OpenArena);
+    EXPECT_EQ(pointedAt(), "Button_1");
+    // As when the arena is opened and left again while a hero window covers the town.
+    openWindow(UiTag::Missions);
+    host.wait(1);
+    setTutorialStep(StartArena);
+    host.wait(1);
+    setTutorialStep(OpenArena);
+    press("Missions/button_0");
+    EXPECT_EQ(pointedAt(), "Button_1");
 }
 
 TEST_F(Menus, FinishedMissionsComeFirstAndOnlyTheyPay) {
