@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/monster/enemy.h"
+#include "battle/camera.h"
+#include "battle/effects/effects_hub.h"
+#include "battle/room/encounter.h"
+#include "battle/room/spawner.h"
+#include "data/startup.h"
 #include "support/errors.h"
 #include "support/folders.h"
 
@@ -16,6 +22,7 @@ constexpr std::string_view kSmallRoom = R"(<?xml version="1.0" encoding="UTF-8"?
   <tile id="0"><properties><property name="ground" value="1"/></properties></tile>
   <tile id="1"><properties><property name="platform" value="1"/></properties></tile>
   <tile id="9"><properties><property name="mapexit" value="1"/></properties></tile>
+  <tile id="10"><properties><property name="mapland" value="1"/></properties></tile>
  </tileset>
  <layer name="block" width="4" height="6"><data encoding="csv">
 0,0,0,0,
@@ -44,6 +51,33 @@ TEST(GameMap, FindsItsLogicByColumnsAndLetsWhatHasNoFloorLandOnTheLastRow) {
     EXPECT_EQ(map->landingRow({1, 2}, Footing::Solid), 4);
     EXPECT_EQ(map->landingRow({2, 0}), 5) << "a column without a floor";
     EXPECT_EQ(map->landingRow({2, -20}), 5) << "above the map";
+}
+
+TEST(Spawner, AMonsterWithoutTilesOfItsKindTakesTheOtherKindOrElseIsSkippedAndSpent) {
+    constexpr int kFlier = 0;
+    constexpr int kWalker = 1;
+    loadGame();
+    std::string landOnly(kSmallRoom);
+    landOnly.replace(landOnly.find("0,10,0,0,\n1"), 1, "11");
+    const std::pair<std::string_view, int> rooms[] = {{kSmallRoom, 0}, {landOnly, 1}};
+    for (const auto& [tmx, spawned] : rooms) {
+        replaceAsset("map0909.tmx", tmx);
+        const Ref<GameMap> map = GameMap::createGameMap("map0909");
+        ASSERT_TRUE(map);
+        ASSERT_TRUE(loggedError("map0909.json"));
+        const Camera camera({800, 480}, map->size(), 1);
+        EffectsHub effects(*make<Node>(), *map, camera);
+        Spawner spawner(*map, effects);
+        const RoomBase room{.maxEnemyCount = 3, .enemies = {{kFlier, 1, 1}, {kWalker, 1, 1}}};
+        GroupEncounter encounter(spawner, room);
+        encounter.topUp();
+
+        EXPECT_TRUE(encounter.onFieldEmpty()) << "the budget is spent";
+        ASSERT_EQ(spawner.count(), 2 * spawned);
+        for (const Ref<Enemy>& enemy : spawner.enemies()) {
+            EXPECT_EQ(enemy->position(), map->positionForTileCoord({0, 4}));
+        }
+    }
 }
 
 }  // namespace

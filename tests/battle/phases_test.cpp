@@ -1,4 +1,5 @@
 #include "actors/boss/boss.h"
+#include "actors/monster/enemy.h"
 #include "battle/battle_fixture.h"
 #include "battle/effects/banner.h"
 #include "battle/screens/game_fail.h"
@@ -75,6 +76,23 @@ TEST_F(Phases, VictoryOutranksTheReviveAndBothCoverTheHud) {
     player.wait(0.5f);
     EXPECT_TRUE(Player::shown<GameWinLayer>());
     EXPECT_FALSE(Player::shown<GameFail>() || Player::shown<PauseLayer>());
+}
+
+TEST_F(Phases, AHitStopThatEndsUnderTheWindowLeavesTheFightersToTheResume) {
+    prepareSave(kVeteran);
+    fight();
+    const auto frozen = [](bool paused) {
+        const auto& enemies = playLayer().enemies();
+        const bool monsters =
+            std::ranges::all_of(enemies, [&](const Ref<Enemy>& e) { return e->isPaused() == paused; });
+        return !enemies.empty() && monsters && hero().isPaused() == paused && global().partner->isPaused() == paused;
+    };
+    playLayer().createAtSlow();
+    scene().gamePause();
+    player.wait(3);
+    EXPECT_TRUE(frozen(true));
+    scene().gameResume();
+    EXPECT_TRUE(frozen(false));
 }
 
 TEST_F(Phases, ARoomThatCannotBeLoadedIsReportedAndLeadsToTheTown) {
