@@ -2,9 +2,11 @@
 #include "actors/monster/enemy.h"
 #include "battle/battle_fixture.h"
 #include "battle/effects/banner.h"
+#include "battle/phases/hidden_boss_odds.h"
 #include "battle/screens/game_fail.h"
 #include "battle/screens/game_win_layer.h"
 #include "battle/screens/pause_layer.h"
+#include "engine/audio/audio.h"
 #include "support/errors.h"
 #include "support/folders.h"
 #include "town/home/home_city_scene.h"
@@ -27,6 +29,24 @@ protected:
         return player.waitUntil([] { return Player::shown<GameWinLayer>() != nullptr; }, seconds);
     }
 };
+
+TEST_F(Phases, TheRunSetsTheWeatherAndTheAreaTheMusic) {
+    struct Case {
+        Battle battle;
+        int weather;
+        std::string_view music;
+    };
+    prepareSave(kVeteran);
+    for (const auto& [battle, weather, music] :
+         {Case{{.stage = {2, 1}}, kFairWeather, "scene02.mp3"},
+          Case{{.stage = {1, 4}, .room = 4}, kHeaviestWeather, "scene01.mp3"},
+          Case{{.type = BattleType::Tutorial, .stage = {kTutorialArea, 1}}, kFairWeather, "scene02.mp3"},
+          Case{{.type = BattleType::Mining, .stage = {kMiningArea, 1}}, kFairWeather, "scene04.mp3"}}) {
+        enterBattle(player, battle);
+        EXPECT_EQ(global().weatherLevel, weather) << music;
+        EXPECT_EQ(audio::currentMusic(), music);
+    }
+}
 
 TEST_F(Phases, ARoomThatNothingFollowsEndsInVictory) {
     useOneRoomRun(1, "map0102");
