@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "actors/props/exit.h"
+#include "battle/camera.h"
 #include "battle/effects/banner.h"
+#include "battle/effects/combo_counter.h"
 #include "battle/effects/digital_effect.h"
 #include "battle/effects/effect.h"
+#include "battle/effects/effects_hub.h"
 #include "battle/effects/ui_effect.h"
+#include "battle/room/game_map.h"
 #include "support/test_host.h"
 
 namespace velmora {
@@ -64,6 +68,38 @@ TEST(Effects, AQuickHitRestartsTheCombosFlash) {
     EXPECT_TRUE(large.isVisible());
     host.step(3);
     EXPECT_FALSE(large.isVisible());
+}
+
+// A combo that ends fades on its own, and the next combo gets a counter of its own at once.
+TEST(EffectsHub, ACountsAfreshWhileTheLastComboFadesAndSparksFitASliverOfABody) {
+    TestHost host;
+    Node& layer = host.show(make<Layer>());
+    const Ref<GameMap> map = GameMap::createGameMap("map0102");
+    ASSERT_TRUE(map);
+    const Camera camera({800, 480}, map->size(), 1);
+    EffectsHub effects(layer, *map, camera);
+    const auto counters = [&] {
+        return std::ranges::count_if(
+            layer.children(), [](const Ref<Node>& node) { return dynamic_cast<ComboCounter*>(node.get()) != nullptr; });
+    };
+
+    effects.updateTotalCombo();
+    effects.updateTotalCombo();
+    effects.appendComboDigitalEffectEnd();
+    effects.updateTotalCombo();
+    EXPECT_EQ(effects.totalCombo(), 1);
+    EXPECT_EQ(counters(), 2);
+    host.wait(0.5f);
+    EXPECT_EQ(counters(), 1);
+
+    effects.appendHitEffect(false, {100, 50, 0.5f, 0});
+    int sparks = 0;
+    for (const Ref<Node>& node : layer.children()) {
+        if (!dynamic_cast<Effect*>(node.get())) continue;
+        ++sparks;
+        EXPECT_EQ(node->position(), camera.toScreen({100, 50}));
+    }
+    EXPECT_EQ(sparks, 2) << "a ring and a spark";
 }
 
 }  // namespace

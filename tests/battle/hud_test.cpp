@@ -2,6 +2,7 @@
 #include "battle/battle_fixture.h"
 #include "battle/hud/battle_clock.h"
 #include "battle/hud/pad_input.h"
+#include "battle/hud/screen_fit.h"
 #include "data/ui/purchase_dialog.h"
 #include "data/ui/tutorial_pointer.h"
 
@@ -27,6 +28,25 @@ TEST(Swipes, GoByTheWholeDragAndNeedAFastLastMotion) {
     for (const auto& c : cases) EXPECT_EQ(swipeOf(c.drag, c.motion), c.strike) << c.drag.x << ", " << c.drag.y;
 }
 
+TEST(ScreenFit, MovesTheTopOfANarrowWindowUpAndTheRightOfALowOneOut) {
+    const struct {
+        Size window;
+        float scale;
+        ScreenFit fit;
+    } cases[] = {
+        {{640, 480}, 0.8f, {.top = {0, 96}}},
+        {{800, 450}, 0.9375f, {.middle = {25, 0}, .right = {50, 0}}},
+        {{800, 480}, 1, {}},
+    };
+    for (const auto& c : cases) {
+        director().setWindowSize(c.window);
+        global().uiScale = c.scale;
+        const ScreenFit fit = screenFit();
+        EXPECT_EQ(std::tuple(fit.top, fit.middle, fit.right), std::tuple(c.fit.top, c.fit.middle, c.fit.right))
+            << c.window.width << "x" << c.window.height;
+    }
+}
+
 TEST_F(Hud, ThePadFollowsTheFirstFingerOnly) {
     prepareSave({.level = 30, .buttons = false});
     fight();
@@ -43,6 +63,22 @@ TEST_F(Hud, ThePadFollowsTheFirstFingerOnly) {
     player.release();
     player.step(2);
     EXPECT_EQ(hero().state(), HeroState::Stand);
+}
+
+// The partner joins after step 20, and with it the pause button.
+TEST_F(Hud, ShowsThePlayedHeroFirstAndThePartnerOnceItHasJoined) {
+    for (const auto& [hero, step] :
+         {std::pair{HeroId::Warrior, TutorialStep::PartnerJoins}, {HeroId::Mage, TutorialStep::SwitchHero}}) {
+        prepareSave({.level = 30, .tutorial = step, .hero = hero});
+        const bool joined = step == TutorialStep::SwitchHero;
+        const Property& played = global().property(hero);
+        fight();
+        EXPECT_EQ(shows("image_0"), hero == HeroId::Warrior);
+        EXPECT_EQ(shows("image_0_0"), hero == HeroId::Mage);
+        EXPECT_EQ(shows("image_1"), joined && hero == HeroId::Mage);
+        EXPECT_EQ(shows("progressBar_2") && shows("Button_0"), joined);
+        EXPECT_EQ(textOf("label_0"), std::to_string(played.getCurrentLevel()));
+    }
 }
 
 TEST_F(Hud, TwoQuickTapsOnOneMoveButtonDash) {

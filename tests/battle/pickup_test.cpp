@@ -5,8 +5,11 @@
 #include "actors/hero/hero.h"
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
+#include "battle/hud/game_control_ui_layer.h"
 #include "data/global.h"
+#include "data/goods/owned_goods.h"
 #include "data/startup.h"
+#include "engine/ui/text.h"
 #include "support/test_host.h"
 
 namespace velmora {
@@ -43,15 +46,21 @@ TEST_F(Pickups, ACoinCountsOnceWhetherTouchedOrLeft) {
     EXPECT_EQ(global().run.goldGained, 0);
 }
 
+// The dropper has banked the potion already, and the pick-up shows the count of its kind.
 TEST_F(Pickups, AnItemWaitsForTheHero) {
-    const Weak<Pickup> item = drop(Pickup::item("红色药水"), kFarAway);
+    const auto shownMpPotions = [] { return dynamic_cast<Label&>(global().hud->get("atlasLabel_1")).text(); };
+    const std::string before = shownMpPotions();
+    ownedGoods().addGoods(GoodsType::Item, kMpPotionId, 3);
+    const Weak<Pickup> item = drop(Pickup::item("蓝色药水"), kFarAway);
     host.wait(3);
     ASSERT_TRUE(item);
     EXPECT_EQ(global().run.boxesShown, 0);
+    EXPECT_EQ(shownMpPotions(), before);
     global().hero->setPosition(item->position());
     host.step(2);
     EXPECT_FALSE(item);
     EXPECT_EQ(global().run.boxesShown, 1);
+    EXPECT_EQ(shownMpPotions(), std::to_string(ownedGoods().itemCount(kMpPotionId)));
 }
 
 TEST_F(Pickups, AnOrbHealsThePlayedHero) {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/ui/scroll_view.h"
+#include "inventory/menu/money_window.h"
 #include "town/common/npc_hero.h"
 #include "town/common/red_dots.h"
 #include "town/entry/loading.h"
@@ -131,6 +132,17 @@ TEST_F(Home, TheDefeatWindowSellsWhatThePurseCovers) {
 
     enterTown();
     EXPECT_FALSE(global().defeatWindowOpen);
+}
+
+TEST_F(Home, GoldRunsShortOnTheWorldMapTooAndOneExchangeOpens) {
+    enterWorldMap();
+    RechargeGoldWindos();
+    RechargeGoldWindos();
+    host.wait(1);
+    EXPECT_TRUE(shows("GoldExchange"));
+    EXPECT_EQ(std::ranges::count_if(gameUI().children(),
+                                    [](const Ref<Node>& node) { return node->name() == "GoldExchange"; }),
+              1);
 }
 
 TEST_F(Home, TheTutorialWaitsForTheDefeatWindow) {

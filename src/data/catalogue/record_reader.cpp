@@ -107,9 +107,8 @@ void readRun(const Json& row, RunBase& run) {
     run.dropID = readGroup<RunBase::kBoxKindCount>(row["drop"]);
     run.isBoxProbability = readGroup<RunBase::kBoxKindCount>(row["isBox"]);
 
-    // Unlike the other bosses, a hidden one has its level in second place.
-    const auto [rareId, rareLevel] = readGroup<2>(row["rareBoss"]);
-    run.rareBoss = {rareId, rareLevel};
+    // Its level is the third number, which its health bar shows as well.
+    run.rareBoss = std::apply(toBoss, readGroup<3>(row["rareBoss"]));
 
     run.rooms.resize(saturate(row["room"].asInt(), kMaxRooms));
     readRoomValues(row["roomType"], run.rooms, &RoomBase::type);

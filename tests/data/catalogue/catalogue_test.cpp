@@ -62,7 +62,7 @@ TEST(Catalogue, ReadsEachRoomOfADungeon) {
     const RunBase& run = *catalogue<DungeonsBase>().find(StageId{});
     ASSERT_EQ(run.rooms.size(), 3u);
     EXPECT_FLOAT_EQ(run.zoom, 0.85f);
-    EXPECT_EQ(run.rareBoss, (BossSpawn{8, 12}));
+    EXPECT_EQ(run.rareBoss, (BossSpawn{8, 99}));
     EXPECT_THAT(run.rooms[0].maps, ElementsAre("a", "b", "c"));
     const RoomBase& last = run.rooms[2];
     EXPECT_THAT(last.maps, ElementsAre("d"));
