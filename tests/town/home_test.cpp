@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/ui/scroll_view.h"
+#include "inventory/menu/money_window.h"
 #include "town/common/npc_hero.h"
 #include "town/common/red_dots.h"
 #include "town/entry/loading.h"
@@ -131,6 +132,16 @@ TEST_F(Home, TheDefeatWindowSellsWhatThePurseCovers) {
 
     enterTown();
     EXPECT_FALSE(global().defeatWindowOpen);
+}
+
+TEST_F(Home, TheDefeatWindowsLinksLeaveItBehind) {
+    for (const auto& [link, window] : {std::pair{"statusup", UiTag::HeroPanel}, {"getitem", UiTag::Lottery}}) {
+        enterTown(Finished, TownMode::AfterDefeat);
+        press(link);
+        EXPECT_TRUE(gameUI().isOpen(window) && !shows("DefeatWindow") && !global().defeatWindowOpen) << link;
+        RechargeGoldWindos();
+        EXPECT_TRUE(gameUI().isOpen(UiTag::GoldShortage)) << link;
+    }
 }
 
 TEST_F(Home, TheTutorialWaitsForTheDefeatWindow) {

@@ -123,9 +123,11 @@ TEST_F(World, StartUsesOneOfEachChosenItemHoweverOftenItIsPressed) {
 
 TEST_F(World, TheModesPrepareTheRunOfTheChosenDifficulty) {
     enterTown();
+    global().run.boxPlaced = true;
     for (const char* button : {"SystemMenu/Button_0", "ModeEntry/Button_3", "ModeEntry/start"}) press(button);
     ASSERT_TRUE(reaches<WorldMapChallengeScene>());
     EXPECT_EQ(global().run.dungeons->record().id, (StageId{global().stage.area, 3, Difficulty::Hell}));
+    EXPECT_FALSE(global().run.boxPlaced);
 
     press("ItemShelf/Button_2", 3);
     for (const char* button : {"SystemMenu/Button_2", "ModeEntry/start"}) press(button);
