@@ -38,6 +38,19 @@ TEST_F(World, BackClosesThePanelFirstAndThenLeaves) {
     EXPECT_TRUE(reaches<HomeCityScene>());
 }
 
+TEST_F(World, APanelClosedByASecondFingerOpensNoPreparation) {
+    makeHeroesStrong();
+    enterWorldMap();
+    press("flag_1");
+    host.press(TestHost::middleOf(*host.findShown("BackBar/Button_0")), 1);
+    host.tap("StagePanel/Button_1");
+    host.release(1);
+    host.wait(3);
+    EXPECT_FALSE(gameUI().isOpen(UiTag::BattleReady) || shows("StagePanel"));
+    press("flag_1");
+    EXPECT_TRUE(shows("StagePanel"));
+}
+
 TEST_F(World, ChangingTheDifficultyInThePanelNeedsThatStageOpenAndPreparesItsRun) {
     clearUpTo({4, 5});
     enterWorldMap();
