@@ -1,5 +1,6 @@
 #include "autoplay/driver/town_fixture.h"
 #include "data/catalogue/catalogue.h"
+#include "support/errors.h"
 #include "town/entry/battle_items.h"
 #include "town/entry/loading.h"
 #include "town/entry/world_map_challenge_scene.h"
@@ -74,6 +75,16 @@ TEST_F(World, DirectEntryShowsTheRowOfItsDifficulty) {
     host.wait(4);
     EXPECT_EQ(textOf("tuijiandengji"), std::to_string(catalogue<WorldMapBase>().find(stage)->level));
     EXPECT_EQ(global().run.dungeons->record().id, stage);
+}
+
+TEST_F(World, AStageThatTheCataloguesLackOpensNoPanel) {
+    enterWorldMap();
+    WorldMapScene::travelTo({1, kStagesPerArea + 1});
+    host.wait(4);
+    EXPECT_TRUE(loggedError("The catalogues lack stage 1-6"));
+    EXPECT_FALSE(shows("StagePanel"));
+    press("flag_1");
+    EXPECT_TRUE(shows("StagePanel"));
 }
 
 TEST_F(World, TheTutorialLetsGoWhileADefeatHasLeftItsStageClosed) {
