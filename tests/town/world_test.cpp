@@ -1,5 +1,6 @@
 #include "autoplay/driver/town_fixture.h"
 #include "data/catalogue/catalogue.h"
+#include "data/services.h"
 #include "support/errors.h"
 #include "town/entry/battle_items.h"
 #include "town/entry/loading.h"
@@ -143,6 +144,12 @@ TEST_F(World, StartUsesOneOfEachChosenItemHoweverOftenItIsPressed) {
     EXPECT_EQ(ownedCount(BattleItem::Defence), 3);
     EXPECT_EQ(ownedCount(BattleItem::Life), 0);
     EXPECT_EQ(gameData().getCurrentDiamond(), 0);
+}
+
+TEST(BattleReady, ReportsTheStageWithItsDifficulty) {
+    EXPECT_EQ(Analytics::levelName({1, 1}), "stage111");
+    EXPECT_EQ(Analytics::levelName({2, 3, Difficulty::Hard}), "stage232");
+    EXPECT_EQ(Analytics::levelName({4, 5, Difficulty::Hell}), "stage453");
 }
 
 TEST_F(World, TheModesPrepareTheRunOfTheChosenDifficulty) {
