@@ -145,6 +145,16 @@ TEST_F(Home, GoldRunsShortOnTheWorldMapTooAndOneExchangeOpens) {
               1);
 }
 
+TEST_F(Home, TheDefeatWindowsLinksLeaveItBehind) {
+    for (const auto& [link, window] : {std::pair{"statusup", UiTag::HeroPanel}, {"getitem", UiTag::Lottery}}) {
+        enterTown(Finished, TownMode::AfterDefeat);
+        press(link);
+        EXPECT_TRUE(gameUI().isOpen(window) && !shows("DefeatWindow") && !global().defeatWindowOpen) << link;
+        RechargeGoldWindos();
+        EXPECT_TRUE(gameUI().isOpen(UiTag::GoldShortage)) << link;
+    }
+}
+
 TEST_F(Home, TheTutorialWaitsForTheDefeatWindow) {
     enterTown(OpenLottery, TownMode::AfterDefeat);
     EXPECT_EQ(pointedAt(), "");

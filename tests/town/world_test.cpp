@@ -1,5 +1,7 @@
 #include "autoplay/driver/town_fixture.h"
 #include "data/catalogue/catalogue.h"
+#include "data/services.h"
+#include "support/errors.h"
 #include "town/entry/battle_items.h"
 #include "town/entry/loading.h"
 #include "town/entry/world_map_challenge_scene.h"
@@ -38,6 +40,19 @@ TEST_F(World, BackClosesThePanelFirstAndThenLeaves) {
     EXPECT_TRUE(reaches<HomeCityScene>());
 }
 
+TEST_F(World, APanelClosedByASecondFingerOpensNoPreparation) {
+    makeHeroesStrong();
+    enterWorldMap();
+    press("flag_1");
+    host.press(TestHost::middleOf(*host.findShown("BackBar/Button_0")), 1);
+    host.tap("StagePanel/Button_1");
+    host.release(1);
+    host.wait(3);
+    EXPECT_FALSE(gameUI().isOpen(UiTag::BattleReady) || shows("StagePanel"));
+    press("flag_1");
+    EXPECT_TRUE(shows("StagePanel"));
+}
+
 TEST_F(World, ChangingTheDifficultyInThePanelNeedsThatStageOpenAndPreparesItsRun) {
     clearUpTo({4, 5});
     enterWorldMap();
@@ -61,6 +76,16 @@ TEST_F(World, DirectEntryShowsTheRowOfItsDifficulty) {
     host.wait(4);
     EXPECT_EQ(textOf("tuijiandengji"), std::to_string(catalogue<WorldMapBase>().find(stage)->level));
     EXPECT_EQ(global().run.dungeons->record().id, stage);
+}
+
+TEST_F(World, AStageThatTheCataloguesLackOpensNoPanel) {
+    enterWorldMap();
+    WorldMapScene::travelTo({1, kStagesPerArea + 1});
+    host.wait(4);
+    EXPECT_TRUE(loggedError("The catalogues lack stage 1-6"));
+    EXPECT_FALSE(shows("StagePanel"));
+    press("flag_1");
+    EXPECT_TRUE(shows("StagePanel"));
 }
 
 TEST_F(World, TheTutorialLetsGoWhileADefeatHasLeftItsStageClosed) {
@@ -121,11 +146,19 @@ TEST_F(World, StartUsesOneOfEachChosenItemHoweverOftenItIsPressed) {
     EXPECT_EQ(gameData().getCurrentDiamond(), 0);
 }
 
+TEST(BattleReady, ReportsTheStageWithItsDifficulty) {
+    EXPECT_EQ(Analytics::levelName({1, 1}), "stage111");
+    EXPECT_EQ(Analytics::levelName({2, 3, Difficulty::Hard}), "stage232");
+    EXPECT_EQ(Analytics::levelName({4, 5, Difficulty::Hell}), "stage453");
+}
+
 TEST_F(World, TheModesPrepareTheRunOfTheChosenDifficulty) {
     enterTown();
+    global().run.boxPlaced = true;
     for (const char* button : {"SystemMenu/Button_0", "ModeEntry/Button_3", "ModeEntry/start"}) press(button);
     ASSERT_TRUE(reaches<WorldMapChallengeScene>());
     EXPECT_EQ(global().run.dungeons->record().id, (StageId{global().stage.area, 3, Difficulty::Hell}));
+    EXPECT_FALSE(global().run.boxPlaced);
 
     press("ItemShelf/Button_2", 3);
     for (const char* button : {"SystemMenu/Button_2", "ModeEntry/start"}) press(button);

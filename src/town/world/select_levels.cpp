@@ -172,8 +172,10 @@ void SelectLevels::strengthen() {
 void SelectLevels::openBattleReady() {
     advanceTutorialFrom(kProceedSteps);
     removeChild(kMenuTag);
-    // The Back key still works while the screen is dark, and may close the panel.
-    fadeThroughBlack(0.6f, whileAlive(*this, [this] { gameUI().open(UiTag::BattleReady, make<BattleReady>(*this)); }));
+    // The Back key or a second finger can still close the panel while the screen darkens.
+    fadeThroughBlack(0.6f, whileAlive(*this, [this] {
+                         if (shown_) gameUI().open(UiTag::BattleReady, make<BattleReady>(*this));
+                     }));
 }
 
 void SelectLevels::updatePointer() {

@@ -85,6 +85,7 @@ void prepareSave(const Profile& profile) {
     if (profile.worldCleared) {
         for (const WorldMapBase& stage : catalogue<WorldMapBase>().records()) {
             *save.stage(stage.id) = {.open = true, .stars = kMaxStageStars};
+            ++save.stagesCleared;
         }
     }
     resumeTutorial();

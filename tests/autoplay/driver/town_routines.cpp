@@ -91,7 +91,7 @@ void openHeroWindow(Player& player, UiTag window) {
     player.expect(gameUI().isOpen(window), "the hero menu does not open window {}", static_cast<int>(window));
 }
 
-int claimMissions(Player& player) {
+int claimMissions(Player& player, const std::function<void()>& onPopup) {
     openHeroWindow(player, UiTag::Missions);
     int claimed = 0;
     for (auto missions = listedMissions(); !missions.empty() && missions.front()->getMissionFinish();
@@ -100,6 +100,7 @@ int claimMissions(Player& player) {
         player.expect(std::ranges::count(listedMissions(), missions.front()) == 0,
                       "a finished mission cannot be claimed");
         ++claimed;
+        if (onPopup && gameUI().isOpen(UiTag::Popup)) onPopup();
         while (gameUI().isOpen(UiTag::Popup)) player.hold(windowSize().center(), 0.5f);
     }
     pressButton(player, "Missions/button_0");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "data/types.h"
@@ -23,8 +24,9 @@ void reachWorldMap(Player& player);
 
 /// In the town or on the world map: one of `kHeroWindows`.
 void openHeroWindow(Player& player, UiTag window);
-/// Claims every finished mission, closes the window again, and says how many they were.
-int claimMissions(Player& player);
+/// Claims every finished mission, closes the window again, and says how many they were. `onPopup` sees each panel
+/// that a claim opens before it is tapped away.
+int claimMissions(Player& player, const std::function<void()>& onPopup = {});
 
 /// From the town or the world map to the panel of a stage that is open.
 void openStagePanel(Player& player, const StageId& stage);

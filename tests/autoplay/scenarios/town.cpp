@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "town/entry/loading.h"
 #include "town/home/home_city_scene.h"
+#include "town/world/world_map_scene.h"
 
 namespace velmora {
 namespace {
@@ -68,7 +69,15 @@ int claimByDoubleTapAndThenAll(Player& player) {
     pressButton(player, "HeroMenu/Button_0");
     look(player, "hero_menu");
     pressAll(player, {"HeroMenu/Button_1", "Missions/button_0"});
-    return 1 + claimMissions(player);
+    bool levelledUp = false;
+    const int claimed = claimMissions(player, [&] {
+        if (std::exchange(levelledUp, true)) return;
+        look(player, "level_up");
+        player.tap(windowSize().center());
+        look(player, "level_up_mage");
+    });
+    player.expect(levelledUp, "no mission has raised a level");
+    return 1 + claimed;
 }
 
 void quit(Player& player) {
@@ -100,6 +109,9 @@ void tourWorld(Playthrough& play, Player& player) {
     look(player, "town_night", 0);
     player.expect(gameData().getCurrentGold() == play.notes()["gold"].asInt() && !global().getSoundState(),
                   "the save has not outlasted the exit");
+    pressButton(player, "SystemMenu/Button_3");
+    player.awaitScene<WorldMapScene>("the world map");
+    look(player, "world", 0.5f);
 
     for (int area = 1; area <= kAreaCount; ++area) {
         openStagePanel(player, {area, kStagesPerArea});
