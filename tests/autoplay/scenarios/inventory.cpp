@@ -179,6 +179,10 @@ void raiseStar(Player& player) {
     expectChange(player, {{kBadgeId, -10}}, [&] { doubleTap(player, "HeroPanel/Button_3"); });
     shoot(player, "badges");
     expectChange(player, {{kBadgeId, 10}, {kDiamonds, -200}}, [&] { doubleTap(player, "HeroPanel/Button_3"); });
+    expectChange(player, {{kBadgeId, 10}, {kDiamonds, -200}}, [&] {
+        pressButton(player, "HeroPanel/Button_2");
+        doubleTap(player, "Purchase/Button_3");
+    });
     expectChange(player, {{kBadgeId, -20}}, [&] { raiseStars(player); });
     player.expect(panelHero().getCurrentStarLevel() == 3, "two star-ups do not give three stars");
     showHero(player, HeroId::Mage);
