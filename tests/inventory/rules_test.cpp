@@ -122,6 +122,14 @@ TEST(Selling, TakesOnlyWhatIsSpareAndASoldOutStackComesBack) {
     give({{GoodsType::Item, kHpPotionId, 1}});
     EXPECT_EQ(potions.spare(), 1);
     EXPECT_EQ(ownedGoods().items().size(), stacks);
+
+    const Belonging sand{GoodsType::Chip, kSand};
+    give({{GoodsType::Chip, kSand, 2}});
+    const std::size_t chips = ownedGoods().chips().size();
+    EXPECT_TRUE(sell(sand, 2));
+    give({{GoodsType::Chip, kSand, 3}});
+    EXPECT_EQ(sand.spare(), 3);
+    EXPECT_EQ(ownedGoods().chips().size(), chips);
 }
 
 TEST(Blending, ConsumesWornEquipmentButNoSocketedGem) {

@@ -3,12 +3,14 @@
 #include "autoplay/driver/inventory_routines.h"
 #include "autoplay/driver/shortcuts.h"
 #include "autoplay/driver/town_routines.h"
+#include "data/catalogue/catalogue.h"
 #include "data/game_data.h"
 #include "data/goods/owned_goods.h"
 #include "data/progress/world_progress.h"
 #include "data/save/data_base.h"
 #include "data/ui/purchase_dialog.h"
 #include "data/ui/tutorial_pointer.h"
+#include "inventory/blend/recipe_tree.h"
 #include "inventory/hero/skills_view.h"
 #include "town/common/windows.h"
 #include "town/world/world_map_scene.h"
@@ -199,6 +201,22 @@ TEST_F(InventoryWindows, SourcesLeadToTheLotteryAndToOpenStages) {
         player.wait(1);
         reachWorldMap(player);
     }
+}
+
+TEST_F(InventoryWindows, ASourceOutsideTheMapSaysNothingAndLeadsNowhere) {
+    enterTown({.worldCleared = true}, {{GoodsType::Chip, kBlueprint, 1}});
+    openHeroWindow(player, UiTag::Fragments);
+    openRecipe(player, kBlueprint);
+    press("RecipeTree/subButton_5");
+    const GoodsAmount& goods = Player::shown<RecipeTree>()->path().goodsAt(1);
+    const_cast<GoodsBase&>(*findGoods(goods.type, goods.id)).dungeonArray[0] = {9, 9, Difficulty::Hard};
+    player.wait(0.6f);
+    EXPECT_EQ(textOf("RecipeTree/sublabel_0"), "");
+    EXPECT_FALSE(shows("RecipeTree/subimage_15")) << "a difficulty marker for no stage";
+    EXPECT_TRUE(shows("RecipeTree/closed_0"));
+    press("RecipeTree/subButton_7");
+    EXPECT_TRUE(shows("RecipeTree"));
+    EXPECT_FALSE(shows("StagePanel"));
 }
 
 }  // namespace

@@ -129,11 +129,14 @@ void equip(Player& player) {
     shoot(player, "hero_bare");
     const int power = panelHero().getCapacity();
     expectChange(player, {}, [&] {
-        wearGoods(player, Slot::Weapon, pieceOf(kScimitar));
+        pressButton(player, "HeroPanel/Button_8");
+        pickGoods(player, "listView_0", pieceOf(kScimitar));
+        doubleTap(player, "EquipList/button_1");
         wearGoods(player, Slot::SecondGem, {GoodsType::Gem, kRuby});
         pressButton(player, "HeroPanel/Button_13");
         doubleTap(player, "EquipList/button_0");
     });
+    player.expect(wornIn(panelHero(), Slot::Weapon) == pieceOf(kScimitar), "the scimitar is not worn");
     player.expect(panelHero().getCapacity() > power, "better gear brings no power");
     for (const auto& [button, name] : {std::pair{"Button_8", "weapons"}, {"Button_12", "gems"}}) {
         pressButton(player, fmt::format("HeroPanel/{}", button));
@@ -176,6 +179,10 @@ void raiseStar(Player& player) {
     expectChange(player, {{kBadgeId, -10}}, [&] { doubleTap(player, "HeroPanel/Button_3"); });
     shoot(player, "badges");
     expectChange(player, {{kBadgeId, 10}, {kDiamonds, -200}}, [&] { doubleTap(player, "HeroPanel/Button_3"); });
+    expectChange(player, {{kBadgeId, 10}, {kDiamonds, -200}}, [&] {
+        pressButton(player, "HeroPanel/Button_2");
+        doubleTap(player, "Purchase/Button_3");
+    });
     expectChange(player, {{kBadgeId, -20}}, [&] { raiseStars(player); });
     player.expect(panelHero().getCurrentStarLevel() == 3, "two star-ups do not give three stars");
     showHero(player, HeroId::Mage);
