@@ -4,6 +4,7 @@
 #include "actors/common/bone_box.h"
 #include "actors/hero/hero.h"
 #include "actors/monster/enemy.h"
+#include "actors/monster/enemy_kind.h"
 #include "actors/projectile/bullet.h"
 #include "autoplay/driver/bot.h"
 #include "autoplay/driver/shortcuts.h"
@@ -18,8 +19,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kCampaignKinds = 30;
-/// Those, the mining rats and the ores. The two that follow are the tutorial's copies.
+/// The species in their tiers, the mining rats and the ores. The two that follow are the tutorial's copies.
 constexpr int kKinds = 36;
 constexpr int kLevelWithEverySkill = 5;
 constexpr TutorialStep kAlone = TutorialStep::PickThirdStage;
@@ -177,6 +177,9 @@ void standStill(Playthrough& play, Player& player) {
     prepareSave(profile);
     GameScene& scene = enterBattle(player, {.stage = stage, .map = "map0101"});
     awaitFight(player);
+    player.expect(!global().partner, "the idle hero has a partner");
+    const auto chases = [](const auto& enemy) { return enemyKind(enemy->kind()).temper.start == AiMode::Chase; };
+    player.expect(std::ranges::all_of(playLayer().enemies(), chases), "some monster of the idle hero's room wanders");
     const float start = Player::seconds();
     player.until(
         "an idle hero to fall", [&] { return scene.isDecided(); }, 600);
@@ -191,7 +194,7 @@ void expectEverythingSeen(const Json& notes) {
         const BulletProfile& profile = profileOf(static_cast<BulletKind>(index));
         if (profile.factor > 0 || profile.skill > 0) expectSeen(blowKey(profile.kind));
     }
-    for (int kind = 0; kind < kKinds; ++kind) expectSeen(kind < kCampaignKinds ? hurtKey(kind) : metKey(kind));
+    for (int kind = 0; kind < kKinds; ++kind) expectSeen(kind < kFirstOreKind ? hurtKey(kind) : metKey(kind));
     if (!missing.empty()) throw PlayFailure("it was never seen that" + missing);
 }
 
