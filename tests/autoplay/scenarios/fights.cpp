@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "actors/common/bone_box.h"
@@ -14,6 +15,7 @@
 #include "data/catalogue/catalogue.h"
 #include "data/global.h"
 #include "data/startup.h"
+#include "engine/scene/sprite.h"
 #include "engine/skeleton/armature.h"
 
 namespace velmora {
@@ -27,6 +29,7 @@ constexpr TutorialStep kAlone = TutorialStep::PickThirdStage;
 std::string blowKey(BulletKind kind) {
     return fmt::format("hero {}'s {} dealt damage", indexOf(heroOf(kind)), profileOf(kind).movement);
 }
+constexpr std::string_view kScreenStrikeKey = "the warrior's screen strike dealt damage";
 std::string metKey(int monster) {
     return fmt::format("monster {} appeared", monster);
 }
@@ -54,9 +57,38 @@ public:
             if (auto* bullet = dynamic_cast<Bullet*>(actor.get())) watch(*bullet);
             if (auto* hero = dynamic_cast<Hero*>(actor.get())) watch(*hero);
         }
+        watchScreenStrike();
     }
 
 private:
+    /// The screen strike darkens the room, and then wounds at once every monster, even those out of everyone's reach.
+    void watchScreenStrike() {
+        constexpr float kOutOfReach = 450;
+        const bool darkened = std::ranges::any_of(playLayer().children(), [](const Ref<Node>& node) {
+            return dynamic_cast<ColorLayer*>(node.get()) && node->color() == kBlack;
+        });
+        std::map<const Enemy*, int> hp;
+        int outOfReach = 0;
+        int woundedOutOfReach = 0;
+        for (const auto& enemy : playLayer().enemies()) {
+            if (enemy->getDead() || enemy->type() == EnemyType::Ore) continue;
+            const int now = hp[enemy.get()] = enemy->property().getCurrentHp();
+            // Hit boxes go with their heroes.
+            const bool reachable = std::ranges::any_of(playLayer().map().children(), [&](const Ref<Node>& node) {
+                const bool striker = dynamic_cast<Hero*>(node.get()) || dynamic_cast<Bullet*>(node.get());
+                return striker && std::abs(node->x() - enemy->x()) < kOutOfReach;
+            });
+            if (reachable) continue;
+            ++outOfReach;
+            const auto before = enemyHp_.find(enemy.get());
+            woundedOutOfReach += before != enemyHp_.end() && now < before->second;
+        }
+        enemyHp_ = std::move(hp);
+        if (darkened && woundedOutOfReach > 0 && woundedOutOfReach == outOfReach) {
+            play_.notes().set(std::string(kScreenStrikeKey), true);
+        }
+    }
+
     void watch(const Bullet& bullet) {
         const std::string key = blowKey(bullet.kind());
         if (!bullet.hasHit() || play_.notes().has(key)) return;
@@ -90,6 +122,7 @@ private:
     Playthrough& play_;
     Player& player_;
     std::array<int, kHeroIds.size()> hp_{};
+    std::map<const Enemy*, int> enemyHp_;
 };
 
 /// A few rooms that between them hold every kind of monster.
@@ -132,6 +165,7 @@ void clearRooms(Playthrough& play, Player& player, HeroId hero, bool buttons, bo
         prepareSave(profile);
         const GameScene& scene = enterBattle(player, battle);
         awaitFight(player);
+        player.expect(withPartner == (global().partner != nullptr), "the partner is not as asked");
 
         Bot bot(player);
         bot.playUntil("the room to be cleared", [&] {
@@ -194,6 +228,7 @@ void expectEverythingSeen(const Json& notes) {
         const BulletProfile& profile = profileOf(static_cast<BulletKind>(index));
         if (profile.factor > 0 || profile.skill > 0) expectSeen(blowKey(profile.kind));
     }
+    expectSeen(std::string(kScreenStrikeKey));
     for (int kind = 0; kind < kKinds; ++kind) expectSeen(kind < kFirstOreKind ? hurtKey(kind) : metKey(kind));
     if (!missing.empty()) throw PlayFailure("it was never seen that" + missing);
 }
