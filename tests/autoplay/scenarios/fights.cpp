@@ -3,6 +3,7 @@
 #include <set>
 
 #include "actors/common/bone_box.h"
+#include "actors/hero/buff.h"
 #include "actors/hero/hero.h"
 #include "actors/monster/enemy.h"
 #include "actors/monster/enemy_kind.h"
@@ -30,6 +31,7 @@ std::string blowKey(BulletKind kind) {
     return fmt::format("hero {}'s {} dealt damage", indexOf(heroOf(kind)), profileOf(kind).movement);
 }
 constexpr std::string_view kScreenStrikeKey = "the warrior's screen strike dealt damage";
+constexpr std::string_view kLotusKey = "the warrior's crimson lotus burnt a monster";
 std::string metKey(int monster) {
     return fmt::format("monster {} appeared", monster);
 }
@@ -57,12 +59,13 @@ public:
             if (auto* bullet = dynamic_cast<Bullet*>(actor.get())) watch(*bullet);
             if (auto* hero = dynamic_cast<Hero*>(actor.get())) watch(*hero);
         }
-        watchScreenStrike();
+        watchFarWounds();
     }
 
 private:
     /// The screen strike darkens the room, and then wounds at once every monster, even those out of everyone's reach.
-    void watchScreenStrike() {
+    /// The fire of the crimson lotus burns them there too, as long as the aura lasts.
+    void watchFarWounds() {
         constexpr float kOutOfReach = 450;
         const bool darkened = std::ranges::any_of(playLayer().children(), [](const Ref<Node>& node) {
             return dynamic_cast<ColorLayer*>(node.get()) && node->color() == kBlack;
@@ -86,6 +89,13 @@ private:
         enemyHp_ = std::move(hp);
         if (darkened && woundedOutOfReach > 0 && woundedOutOfReach == outOfReach) {
             play_.notes().set(std::string(kScreenStrikeKey), true);
+        }
+        const bool burning = std::ranges::any_of(playLayer().map().children(), [](const Ref<Node>& node) {
+            return dynamic_cast<Hero*>(node.get()) && Buff::isOn(*node, BuffType::CrimsonLotus);
+        });
+        if (burning && !darkened && woundedOutOfReach > 0 && !play_.notes().has(std::string(kLotusKey))) {
+            play_.notes().set(std::string(kLotusKey), true);
+            player_.shot("hero0_skill6");
         }
     }
 
@@ -229,6 +239,7 @@ void expectEverythingSeen(const Json& notes) {
         if (profile.factor > 0 || profile.skill > 0) expectSeen(blowKey(profile.kind));
     }
     expectSeen(std::string(kScreenStrikeKey));
+    expectSeen(std::string(kLotusKey));
     for (int kind = 0; kind < kKinds; ++kind) expectSeen(kind < kFirstOreKind ? hurtKey(kind) : metKey(kind));
     if (!missing.empty()) throw PlayFailure("it was never seen that" + missing);
 }
