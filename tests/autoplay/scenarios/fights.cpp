@@ -99,11 +99,31 @@ private:
         }
     }
 
+    /// The first blow of a kind to wound is pictured then, and again at its peak: the last of its hitting frames.
     void watch(const Bullet& bullet) {
         const std::string key = blowKey(bullet.kind());
-        if (!bullet.hasHit() || play_.notes().has(key)) return;
-        play_.notes().set(key, true);
-        player_.shot(fmt::format("hero{}_{}", indexOf(heroOf(bullet.kind())), profileOf(bullet.kind()).movement));
+        const std::string picture =
+            fmt::format("hero{}_{}", indexOf(heroOf(bullet.kind())), profileOf(bullet.kind()).movement);
+        if (bullet.hasHit() && !play_.notes().has(key)) {
+            play_.notes().set(key, true);
+            player_.shot(picture);
+            awaitingPeak_[bullet.kind()] = &bullet;
+        }
+        const auto awaiting = awaitingPeak_.find(bullet.kind());
+        if (awaiting == awaitingPeak_.end() || awaiting->second != &bullet) return;
+        bool atPeak = false;
+        forEach<Armature>(bullet, [&](const Armature& armature) {
+            const ArmatureData::Movement* movement = armature.data().findMovement(armature.movement());
+            if (!movement) return;
+            int peak = 0;
+            for (const ArmatureData::Event& event : movement->events) {
+                if (HitEvent::parse(event.name)) peak = std::max(peak, event.frame);
+            }
+            atPeak |= armature.frame() >= peak;
+        });
+        if (!atPeak) return;
+        player_.shot(picture);
+        awaitingPeak_.erase(awaiting);
     }
 
     void watch(const Hero& hero) {
@@ -133,6 +153,7 @@ private:
     Player& player_;
     std::array<int, kHeroIds.size()> hp_{};
     std::map<const Enemy*, int> enemyHp_;
+    std::map<BulletKind, const Bullet*> awaitingPeak_;
 };
 
 /// A few rooms that between them hold every kind of monster.
