@@ -58,13 +58,14 @@ void HeroVitals::takeHit(HitForce force, int damage, Facing facing) {
     if (isInvincible()) return;
     const bool counts = force == HitForce::Stagger;
     if (counts && hero_.ai()) hero_.ai()->provoke();
+
+    const bool open = hero_.moves().table().open.contains(hero_.state());
+    // A blow that the state of the moment shrugs off costs no HP, and so is not counted as lost.
+    if (!open && !kSuperArmor.contains(hero_.state())) return;
     if (counts && hero_.role() == HeroRole::Player) {
         int& lost = global().run.hpLost;
         lost = saturate(0LL + lost + std::min(damage, hero_.property().getCurrentHp()));
     }
-
-    const bool open = hero_.moves().table().open.contains(hero_.state());
-    if (!open && !kSuperArmor.contains(hero_.state())) return;
     if (counts) damageTaken_ = saturate(0LL + damageTaken_ + damage);
     loseHp(damage);
     if (hero_.isDead()) return;

@@ -130,13 +130,17 @@ void Bullet::onFrameEvent(std::string_view event) {
     if (wounded && event == "at_slow") playLayer().createAtSlow();
 }
 
+float rayTilt(const Rect& gate, float y) {
+    // A gate with no height, such as one that is switched off, sends its ray straight.
+    if (gate.height <= 0) return 0;
+    return (gate.center().y - y) / (gate.height / 2) * kMostRayTilt;
+}
+
 void Bullet::releaseStarRay() {
+    if (!owner_) return;
     const Rect mouth = getHitCollision("hit1");
-    if (!owner_ || mouth.empty()) return;
     const float y = randomBetween(static_cast<int>(mouth.y), static_cast<int>(mouth.top()));
-    // The rays fan out from the middle of the gate.
-    const float tilt = (mouth.center().y - y) / (mouth.height / 2) * kMostRayTilt;
-    createBullet(*owner_, BulletKind::StarRay, {mouth.center().x, y}).setRotation(signOf(facing_) * tilt);
+    createBullet(*owner_, BulletKind::StarRay, {mouth.center().x, y}).setRotation(signOf(facing_) * rayTilt(mouth, y));
 }
 
 void Bullet::onComplete() {

@@ -8,6 +8,10 @@ namespace velmora {
 class Armature;
 class Hero;
 
+/// The tilt in degrees, clockwise for a ray that faces right, of a star ray that leaves the gate `gate` at height `y`.
+/// The rays fan out from the middle of the gate, up to 10 degrees at its edges.
+float rayTilt(const Rect& gate, float y);
+
 /// A hero's hit box, missile or spell: one movement, whose frame events strike. It is a child of the hero or the map.
 class Bullet : public Node {
 public:

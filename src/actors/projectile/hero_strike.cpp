@@ -1,5 +1,6 @@
 #include "actors/projectile/hero_strike.h"
 
+#include <algorithm>
 #include <array>
 
 #include "actors/boss/boss.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::array kHitTypeByNumber{HitType::Normal, HitType::Stay, HitType::Blast, HitType::HighBlast,
                                       HitType::Pursuit};
 constexpr std::array<NumberedEvents, 2> kHitEventsByBones{{{"at1_hit", 6}, {"at2_hit", 6}}};
+constexpr std::array<std::string_view, kHitTypeByNumber.size()> kHitTraces{"ht_normal", "ht_stay", "ht_blast",
+                                                                           "ht_highblast", "ht_pursuit"};
 constexpr int kOreDamage = 1;
 
 bool isAlive(const Enemy& enemy) {
@@ -57,6 +60,12 @@ void woundMonster(const HeroAttack& attack, Enemy& enemy, int level, HitType typ
     enemy.hitSetState(type, wound(attack, enemy.property().record(), level, struck));
 }
 
+/// Names the frame event that dealt a wound, as "at1_hit3".
+void traceWound(HitType type, int bones) {
+    const auto number = static_cast<std::size_t>(std::ranges::find(kHitTypeByNumber, type) - kHitTypeByNumber.begin());
+    logDebug("{} 击中 evt = at{}_hit{}", kHitTraces[number], bones, number + 1);
+}
+
 void woundBoss(const HeroAttack& attack, Boss& boss, const BossTarget& target, int level, HitType type) {
     // The dragon shows its own wounds.
     const auto struck = boss.isDragon() ? std::nullopt : std::optional(target.centerHalf);
@@ -85,12 +94,12 @@ void HeroStrike::hitBlockLogic(std::span<const Rect> boxes, HitType type) {
         for (const auto& chest : room.boxes()) {
             if (!chest->getOpen() && box.intersects(chest->getBlockCollision(chest->position()))) chest->openBoxLogic();
         }
-        strikeMonsters(box, type);
+        strikeMonsters(box, type, static_cast<int>(boxes.size()));
         if (room.boss() && !strikeBoss(*room.boss(), box, type)) return;
     }
 }
 
-void HeroStrike::strikeMonsters(const Rect& box, HitType type) {
+void HeroStrike::strikeMonsters(const Rect& box, HitType type, int bones) {
     for (const auto& enemy : playLayer().enemies()) {
         if (!isAlive(*enemy) || !touches(box, *enemy)) continue;
         if (enemy->type() == EnemyType::Ore) {
@@ -100,7 +109,8 @@ void HeroStrike::strikeMonsters(const Rect& box, HitType type) {
         } else {
             hasHit_ = true;
             turnToPlayer(*enemy);
-            return woundMonster(attack_, *enemy, enemy->property().getCurrentLevel(), type);
+            woundMonster(attack_, *enemy, enemy->property().getCurrentLevel(), type);
+            return traceWound(type, bones);
         }
     }
 }

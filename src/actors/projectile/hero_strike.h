@@ -30,7 +30,8 @@ public:
     bool hasHit() const { return hasHit_; }
 
 private:
-    void strikeMonsters(const Rect& box, HitType type);
+    /// `bones` is the number of boxes that the hitting frame tests.
+    void strikeMonsters(const Rect& box, HitType type, int bones);
     /// False when that ends the hitting frame.
     bool strikeBoss(Boss& boss, const Rect& box, HitType type);
 

@@ -97,6 +97,7 @@ TEST_P(EitherHero, AWindUpTakesNoDamageAndFreesTheMonstersHoweverItEnds) {
     hero().useSkill(0);
     kill(hero());
     EXPECT_EQ(hero().state(), WindUp1);
+    EXPECT_EQ(global().run.hpLost, 0);
     EXPECT_TRUE(snail->isPaused());
     hero().updateState(Fall);
     EXPECT_FALSE(snail->isPaused());

@@ -94,6 +94,19 @@ TEST_F(Monsters, EveryFallStartsFromRest) {
     EXPECT_EQ(stepsToLand(), first);
 }
 
+TEST_F(Monsters, AKnockBackCarriesAMonsterAwayFromWhereItFacesAndBackToTheFloor) {
+    // The blast's steps add up to 306 points, and a landing takes the left edge of its tile.
+    for (const Facing facing : {Facing::Left, Facing::Right}) {
+        const auto enemy = spawn(kMushroom, {0, 0});
+        enemy->updateDirection(facing);
+        throwInto(*enemy, HitType::Blast, EnemyState::Blast);
+        ASSERT_TRUE(reaches(*enemy, EnemyState::Landing, 5));
+        EXPECT_NEAR(enemy->x(), kMiddle.x - signOf(facing) * 306, 16);
+        EXPECT_EQ(enemy->y(), kMiddle.y);
+        enemy->removeFromParent();
+    }
+}
+
 TEST_F(Monsters, ARatsBombWaitsWithThePausedRatAndNeverRevivesIt) {
     const auto rat = spawn(kSlyRat, {200, 0});
     ASSERT_TRUE(reaches(*rat, EnemyState::Attack));

@@ -66,6 +66,14 @@ TEST(HitEvent, NamesItsBonesAndItsHitType) {
     for (const char* other : {"at1_hit0", "at1_hit6", "at3_hit1", "at_shake"}) EXPECT_FALSE(HitEvent::parse(other));
 }
 
+TEST(StarRay, FansOutFromTheMiddleOfTheGateAndLeavesAClosedOneStraight) {
+    const Rect gate{0, 100, 60, 40};
+    for (const auto& [y, tilt] : {std::pair{100.0f, 10.0f}, {110, 5}, {120, 0}, {140, -10}}) {
+        EXPECT_FLOAT_EQ(rayTilt(gate, y), tilt) << y;
+    }
+    EXPECT_EQ(rayTilt({30, 120, 0, 0}, 120), 0);
+}
+
 TEST_F(HeroRoom, AHitBoxChipsEveryOreButWoundsOnlyTheFirstMonster) {
     enterAlone(HeroId::Warrior);
     constexpr int kOre = 33;

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "actors/common/bone_box.h"
+#include "actors/hero/buff.h"
 #include "actors/hero/hero.h"
 #include "actors/monster/enemy.h"
+#include "actors/monster/enemy_kind.h"
 #include "actors/projectile/bullet.h"
 #include "autoplay/driver/bot.h"
 #include "autoplay/driver/shortcuts.h"
@@ -13,13 +16,13 @@
 #include "data/catalogue/catalogue.h"
 #include "data/global.h"
 #include "data/startup.h"
+#include "engine/scene/sprite.h"
 #include "engine/skeleton/armature.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kCampaignKinds = 30;
-/// Those, the mining rats and the ores. The two that follow are the tutorial's copies.
+/// The species in their tiers, the mining rats and the ores. The two that follow are the tutorial's copies.
 constexpr int kKinds = 36;
 constexpr int kLevelWithEverySkill = 5;
 constexpr TutorialStep kAlone = TutorialStep::PickThirdStage;
@@ -27,6 +30,8 @@ constexpr TutorialStep kAlone = TutorialStep::PickThirdStage;
 std::string blowKey(BulletKind kind) {
     return fmt::format("hero {}'s {} dealt damage", indexOf(heroOf(kind)), profileOf(kind).movement);
 }
+constexpr std::string_view kScreenStrikeKey = "the warrior's screen strike dealt damage";
+constexpr std::string_view kLotusKey = "the warrior's crimson lotus burnt a monster";
 std::string metKey(int monster) {
     return fmt::format("monster {} appeared", monster);
 }
@@ -54,14 +59,71 @@ public:
             if (auto* bullet = dynamic_cast<Bullet*>(actor.get())) watch(*bullet);
             if (auto* hero = dynamic_cast<Hero*>(actor.get())) watch(*hero);
         }
+        watchFarWounds();
     }
 
 private:
+    /// The screen strike darkens the room, and then wounds at once every monster, even those out of everyone's reach.
+    /// The fire of the crimson lotus burns them there too, as long as the aura lasts.
+    void watchFarWounds() {
+        constexpr float kOutOfReach = 450;
+        const bool darkened = std::ranges::any_of(playLayer().children(), [](const Ref<Node>& node) {
+            return dynamic_cast<ColorLayer*>(node.get()) && node->color() == kBlack;
+        });
+        std::map<const Enemy*, int> hp;
+        int outOfReach = 0;
+        int woundedOutOfReach = 0;
+        for (const auto& enemy : playLayer().enemies()) {
+            if (enemy->getDead() || enemy->type() == EnemyType::Ore) continue;
+            const int now = hp[enemy.get()] = enemy->property().getCurrentHp();
+            // Hit boxes go with their heroes.
+            const bool reachable = std::ranges::any_of(playLayer().map().children(), [&](const Ref<Node>& node) {
+                const bool striker = dynamic_cast<Hero*>(node.get()) || dynamic_cast<Bullet*>(node.get());
+                return striker && std::abs(node->x() - enemy->x()) < kOutOfReach;
+            });
+            if (reachable) continue;
+            ++outOfReach;
+            const auto before = enemyHp_.find(enemy.get());
+            woundedOutOfReach += before != enemyHp_.end() && now < before->second;
+        }
+        enemyHp_ = std::move(hp);
+        if (darkened && woundedOutOfReach > 0 && woundedOutOfReach == outOfReach) {
+            play_.notes().set(std::string(kScreenStrikeKey), true);
+        }
+        const bool burning = std::ranges::any_of(playLayer().map().children(), [](const Ref<Node>& node) {
+            return dynamic_cast<Hero*>(node.get()) && Buff::isOn(*node, BuffType::CrimsonLotus);
+        });
+        if (burning && !darkened && woundedOutOfReach > 0 && !play_.notes().has(std::string(kLotusKey))) {
+            play_.notes().set(std::string(kLotusKey), true);
+            player_.shot("hero0_skill6");
+        }
+    }
+
+    /// The first blow of a kind to wound is pictured then, and again at its peak: the last of its hitting frames.
     void watch(const Bullet& bullet) {
         const std::string key = blowKey(bullet.kind());
-        if (!bullet.hasHit() || play_.notes().has(key)) return;
-        play_.notes().set(key, true);
-        player_.shot(fmt::format("hero{}_{}", indexOf(heroOf(bullet.kind())), profileOf(bullet.kind()).movement));
+        const std::string picture =
+            fmt::format("hero{}_{}", indexOf(heroOf(bullet.kind())), profileOf(bullet.kind()).movement);
+        if (bullet.hasHit() && !play_.notes().has(key)) {
+            play_.notes().set(key, true);
+            player_.shot(picture);
+            awaitingPeak_[bullet.kind()] = &bullet;
+        }
+        const auto awaiting = awaitingPeak_.find(bullet.kind());
+        if (awaiting == awaitingPeak_.end() || awaiting->second != &bullet) return;
+        bool atPeak = false;
+        forEach<Armature>(bullet, [&](const Armature& armature) {
+            const ArmatureData::Movement* movement = armature.data().findMovement(armature.movement());
+            if (!movement) return;
+            int peak = 0;
+            for (const ArmatureData::Event& event : movement->events) {
+                if (HitEvent::parse(event.name)) peak = std::max(peak, event.frame);
+            }
+            atPeak |= armature.frame() >= peak;
+        });
+        if (!atPeak) return;
+        player_.shot(picture);
+        awaitingPeak_.erase(awaiting);
     }
 
     void watch(const Hero& hero) {
@@ -90,6 +152,8 @@ private:
     Playthrough& play_;
     Player& player_;
     std::array<int, kHeroIds.size()> hp_{};
+    std::map<const Enemy*, int> enemyHp_;
+    std::map<BulletKind, const Bullet*> awaitingPeak_;
 };
 
 /// A few rooms that between them hold every kind of monster.
@@ -132,6 +196,7 @@ void clearRooms(Playthrough& play, Player& player, HeroId hero, bool buttons, bo
         prepareSave(profile);
         const GameScene& scene = enterBattle(player, battle);
         awaitFight(player);
+        player.expect(withPartner == (global().partner != nullptr), "the partner is not as asked");
 
         Bot bot(player);
         bot.playUntil("the room to be cleared", [&] {
@@ -177,6 +242,9 @@ void standStill(Playthrough& play, Player& player) {
     prepareSave(profile);
     GameScene& scene = enterBattle(player, {.stage = stage, .map = "map0101"});
     awaitFight(player);
+    player.expect(!global().partner, "the idle hero has a partner");
+    const auto chases = [](const auto& enemy) { return enemyKind(enemy->kind()).temper.start == AiMode::Chase; };
+    player.expect(std::ranges::all_of(playLayer().enemies(), chases), "some monster of the idle hero's room wanders");
     const float start = Player::seconds();
     player.until(
         "an idle hero to fall", [&] { return scene.isDecided(); }, 600);
@@ -191,7 +259,9 @@ void expectEverythingSeen(const Json& notes) {
         const BulletProfile& profile = profileOf(static_cast<BulletKind>(index));
         if (profile.factor > 0 || profile.skill > 0) expectSeen(blowKey(profile.kind));
     }
-    for (int kind = 0; kind < kKinds; ++kind) expectSeen(kind < kCampaignKinds ? hurtKey(kind) : metKey(kind));
+    expectSeen(std::string(kScreenStrikeKey));
+    expectSeen(std::string(kLotusKey));
+    for (int kind = 0; kind < kKinds; ++kind) expectSeen(kind < kFirstOreKind ? hurtKey(kind) : metKey(kind));
     if (!missing.empty()) throw PlayFailure("it was never seen that" + missing);
 }
 
