@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -17,8 +18,7 @@ namespace velmora {
 namespace {
 
 constexpr int kLastBossId = 533;
-constexpr int kTwiceRevivingDragon = 14;
-constexpr int kOnceRevivingDragon = 13;
+constexpr int kFirstReviveLevel = 3;
 constexpr int kPotions = 99;
 constexpr float kLongestFightSeconds = 600;
 constexpr float kPauseSeconds = 3;
@@ -44,13 +44,19 @@ public:
             fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return heroesHp() < before; }, 90);
     }
 
-    void fight() {
+    /// `waitsForRevive`: once the dragon has a part down and HP low enough to revive, the hero lets it take its turn.
+    void fight(bool waitsForRevive = false) {
         Bot bot(player_);
         const float start = Player::seconds();
         const auto isOver = [&] { return !global().boss || global().hero->isDead(); };
         while (!isOver()) {
             player_.expect(Player::seconds() - start < kLongestFightSeconds, "boss {} does not die", boss_->id());
-            bot.act();
+            if (waitsForRevive && isDueToRevive()) {
+                bot.liftFingers();
+                player_.step();
+            } else {
+                bot.act();
+            }
             watch();
             // The victory screen closes a pause window, so the last moments of a fight are left alone.
             const bool isWon = boss_->getDead() || boss_->property().isDead();
@@ -70,6 +76,17 @@ public:
 private:
     static int heroesHp() {
         return global().property(HeroId::Warrior).getCurrentHp() + global().property(HeroId::Mage).getCurrentHp();
+    }
+
+    /// A hero who fells parts fast enough leaves the dragon no turn in which to revive.
+    bool isDueToRevive() const {
+        const auto* dragon = dynamic_cast<Dragon*>(boss_.get());
+        if (!dragon || dragon->getDead() || dragon->ai().isReviving()) return false;
+        const float hp = percentOf(dragon->property().getCurrentHp(), dragon->property().getMaxHp());
+        const int due = dragon->profile().attackLevelAt(hp);
+        const bool partDown =
+            std::ranges::any_of(kDragonFighters, [&](DragonPart part) { return dragon->ai().isDead(part); });
+        return due >= kFirstReviveLevel && dragon->ai().attackLevel() < kFirstReviveLevel && partDown;
     }
 
     void pause() {
@@ -121,8 +138,9 @@ void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId her
     room.heroes.buttons = (play.options().seed + static_cast<unsigned>(bossId) + indexOf(hero)) % 2 == 0;
     Duel duel(play, player, bossId, room.battle, room.heroes);
     duel.awaitFirstWound();
-    duel.fight();
-    const bool revives = bossId == kOnceRevivingDragon || bossId == kTwiceRevivingDragon;
+    const BossProfile profile = *findBossProfile(bossId);
+    const bool revives = profile.kind == BossKind::Dragon && profile.attackLevelAt(0) >= kFirstReviveLevel;
+    duel.fight(revives);
     player.expect(!revives || duel.sawRevive(), "dragon {} never revived", bossId);
 }
 
