@@ -5,6 +5,7 @@
 #include "actors/boss/ordinary_boss.h"
 #include "actors/dragon/dragon.h"
 #include "actors/hero/hero.h"
+#include "actors/projectile/enemy_bullet.h"
 #include "autoplay/driver/boss_rooms.h"
 #include "autoplay/driver/bot.h"
 #include "autoplay/scenario.h"
@@ -37,11 +38,12 @@ public:
         player.expect(boss_ && boss_->id() == bossId, "boss {} is not in its room", bossId);
     }
 
-    /// The played hero stands still meanwhile. No minions are about yet, so the wound is the boss's own.
+    /// The played hero stands still meanwhile. With no monster in the room, the wound is the boss's own.
     void awaitFirstWound() {
         const int before = heroesHp();
         player_.until(
             fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return heroesHp() < before; }, 90);
+        player_.expect(playLayer().enemies().empty(), "boss {} was not alone when a hero was hurt", boss_->id());
     }
 
     /// `waitsForRevive`: once the dragon has a part down and HP low enough to revive, the hero lets it take its turn.
@@ -93,12 +95,27 @@ private:
         player_.tap(global().hud->get("Button_0"));
         player_.until("the pause window", [] { return playLayer().isGamePaused(); });
         const int hp = heroesHp();
-        const Vec2 place = boss_->position();
+        const std::vector<float> held = pose();
         player_.wait(kPauseSeconds);
-        player_.expect(heroesHp() == hp && boss_->position() == place, "boss {} fought on in a pause", boss_->id());
+        player_.expect(heroesHp() == hp && pose() == held, "boss {} fought on in a pause", boss_->id());
         player_.tap(Player::shown<PauseLayer>()->get("Button_2"));
         player_.until("the fight to go on", [] { return !playLayer().isGamePaused(); });
+        player_.until(
+            fmt::format("boss {} to stir after a pause", boss_->id()), [&] { return pose() != held; }, 1);
         play_.tally("pauses");
+    }
+
+    /// Where the boss and its missiles are, and the frame of each armature that it is drawn with.
+    std::vector<float> pose() const {
+        std::vector<float> pose{boss_->x(), boss_->y()};
+        Node& body = boss_->isDragon() ? *boss_ : dynamic_cast<OrdinaryBoss&>(*boss_).figure();
+        for (const Ref<Node>& child : body.children()) {
+            if (const auto* armature = dynamic_cast<Armature*>(child.get())) pose.push_back(armature->frame());
+        }
+        for (const Ref<Node>& node : playLayer().map().children()) {
+            if (dynamic_cast<EnemyBullet*>(node.get())) pose.insert(pose.end(), {node->x(), node->y()});
+        }
+        return pose;
     }
 
     void watch() {
