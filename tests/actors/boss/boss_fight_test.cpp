@@ -3,12 +3,14 @@
 #include <set>
 
 #include "actors/boss/ordinary_boss.h"
+#include "actors/dragon/dragon.h"
 #include "actors/hero/hero.h"
 #include "actors/projectile/enemy_bullet.h"
 #include "autoplay/driver/boss_rooms.h"
 #include "battle/game_layer.h"
 #include "data/global.h"
 #include "data/startup.h"
+#include "engine/skeleton/armature.h"
 
 namespace velmora {
 namespace {
@@ -187,6 +189,40 @@ TEST_F(BossFight, APauseHoldsAChallengersBombAndLosesNeitherItsBlastNorTheNextSt
     playLayer().resumeEnemyLogic();
     EXPECT_TRUE(host.waitUntil([&] { return ordinary().state() != Pursuit; }, 1));
     EXPECT_GT(wounds, 0);
+}
+
+TEST_F(BossFight, APauseHoldsEveryPartOfTheDragonTheSideHeadsToo) {
+    meet(12);
+    const auto parts = [&] {
+        std::vector<const Armature*> found;
+        for (const Ref<Node>& child : boss->children()) {
+            if (const auto* part = dynamic_cast<const Armature*>(child.get())) found.push_back(part);
+        }
+        return found;
+    };
+    const auto frames = [&] {
+        std::vector<int> found;
+        for (const Armature* part : parts()) found.push_back(part->frame());
+        return found;
+    };
+    ASSERT_TRUE(host.waitUntil([&] { return dynamic_cast<Dragon&>(*boss).ai().canWound(DragonPart::LeftClaw); }, 30));
+    // Wounds that leave the three parts standing bring the side heads out at the next attack state.
+    for (const BossTarget& target : boss->targets()) {
+        boss->updateBlowState(target, HitType::Normal, boss->property().getMaxHp() / 5);
+    }
+    ASSERT_TRUE(host.waitUntil([&] { return parts().size() == 6; }, 30));
+    host.wait(5);
+
+    playLayer().pauseEnemyLogic();
+    const std::vector<int> held = frames();
+    host.wait(2);
+    EXPECT_EQ(frames(), held);
+    playLayer().resumeEnemyLogic();
+    host.step(5);
+    const std::vector<int> resumed = frames();
+    for (std::size_t part = 0; part < held.size(); ++part) {
+        EXPECT_TRUE(resumed[part] != held[part] || !parts()[part]->isPlaying()) << "part " << part;
+    }
 }
 
 TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenWhenItBeginsInAHitStop) {
