@@ -191,6 +191,16 @@ TEST_F(BossFight, APauseHoldsAChallengersBombAndLosesNeitherItsBlastNorTheNextSt
     EXPECT_GT(wounds, 0);
 }
 
+TEST_F(BossFight, TheDragonsEntranceTourIsShownInFullAfterTheRoomsIntro) {
+    meet(12);
+    host.wait(0.2f);
+    ASSERT_TRUE(boss->cameraOffset());
+    host.wait(7.1f);
+    EXPECT_TRUE(boss->cameraOffset());
+    host.wait(0.4f);
+    EXPECT_FALSE(boss->cameraOffset());
+}
+
 TEST_F(BossFight, APauseHoldsEveryPartOfTheDragonTheSideHeadsToo) {
     meet(12);
     const auto parts = [&] {
