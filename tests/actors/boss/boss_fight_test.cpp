@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,8 +10,10 @@
 #include "autoplay/driver/boss_rooms.h"
 #include "battle/game_layer.h"
 #include "data/global.h"
+#include "data/goods/owned_goods.h"
 #include "data/startup.h"
 #include "engine/skeleton/armature.h"
+#include "support/folders.h"
 
 namespace velmora {
 namespace {
@@ -85,6 +88,25 @@ TEST_F(BossFight, TheTopTiersUseAllTheirAttacks) {
         }
         EXPECT_EQ(seen, attacks) << "boss " << id;
     }
+}
+
+TEST_F(BossFight, ItsDropIsBankedOnceAndOnlyNamedAtItsDeath) {
+    constexpr int kGem = 9001;
+    constexpr int kTables = 100;
+    std::vector<std::string> tables;
+    for (int id = 0; id < kTables; ++id)
+        tables.push_back(fmt::format(R"({{"id": {}, "drop": "{{1,{},1000}}"}})", id, kGem));
+    // Whichever table the boss has, it is sure to win the gem.
+    replaceAsset("drop.json", fmt::format("[{}]", fmt::join(tables, ",")));
+    meet(3);
+    ASSERT_EQ(global().run.drops.size(), 1);
+    const int owned = OwnedGoods::getInstance().count(GoodsType::Gem, kGem);
+
+    kill();
+    ASSERT_TRUE(host.waitUntil([] { return !global().boss; }, 5));
+    EXPECT_EQ(global().run.drops.size(), 1);
+    EXPECT_EQ(global().run.boxesGained, 1);
+    EXPECT_EQ(OwnedGoods::getInstance().count(GoodsType::Gem, kGem), owned);
 }
 
 TEST_F(BossFight, AWalkPastTheHeroEndsInAnAttackWhateverHitsItShrugsOff) {
