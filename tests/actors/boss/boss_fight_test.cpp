@@ -6,9 +6,11 @@
 #include "actors/boss/ordinary_boss.h"
 #include "actors/dragon/dragon.h"
 #include "actors/hero/hero.h"
+#include "actors/monster/enemy.h"
 #include "actors/projectile/enemy_bullet.h"
 #include "autoplay/driver/boss_rooms.h"
 #include "battle/game_layer.h"
+#include "battle/room/room.h"
 #include "data/global.h"
 #include "data/goods/owned_goods.h"
 #include "data/startup.h"
@@ -257,8 +259,10 @@ TEST_F(BossFight, APauseHoldsEveryPartOfTheDragonTheSideHeadsToo) {
     }
 }
 
-TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenWhenItBeginsInAHitStop) {
+TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenInAHitStopButNotForTheMonsters) {
     meet(12);
+    const Ref<Enemy> survivor = playLayer().room().spawner().spawnAt(1, 1, {100, global().hero->y()});
+    ASSERT_TRUE(survivor);
     const auto strikeAll = [&] {
         for (const BossTarget& target : boss->targets()) {
             playLayer().pauseEnemyLogic();
@@ -270,6 +274,7 @@ TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenWhenItBeginsInAHitStop) {
     ASSERT_TRUE(host.waitUntil(strikeAll, 60));
     EXPECT_FALSE(host.waitUntil([] { return !global().boss; }, 2));
     EXPECT_TRUE(host.waitUntil([] { return !global().boss; }, 2));
+    EXPECT_FALSE(survivor->getDead());
     EXPECT_EQ(global().run.goldGained, 0);
 }
 
