@@ -25,9 +25,11 @@ using enum BossState;
 /// A boss in a room of its own, against a lone hero of its level who stands idle and is healed on every step.
 class BossFight : public testing::Test {
 protected:
-    void meet(int id) {
+    void meet(
+        int id, const std::function<void(Profile&)>& adjust = [](Profile&) {}) {
         BossRoom room = findBossRoom(id);
         room.heroes.tutorial = TutorialStep::PressAdventure;
+        adjust(room.heroes);
         prepareSave(room.heroes);
         enterBattle(host, room.battle);
         awaitFight(host);
@@ -109,6 +111,33 @@ TEST_F(BossFight, ItsDropIsBankedOnceAndOnlyNamedAtItsDeath) {
     EXPECT_EQ(global().run.drops.size(), 1);
     EXPECT_EQ(global().run.boxesGained, 1);
     EXPECT_EQ(OwnedGoods::getInstance().count(GoodsType::Gem, kGem), owned);
+}
+
+TEST_F(BossFight, ItsBlowsMeasureItsLevelAgainstTheHeroTheyHitAndItsMissilesAgainstTheWarrior) {
+    meet(503, [](Profile& heroes) {
+        heroes.hero = HeroId::Mage;
+        heroes.level = 1;
+    });
+    boss->stopTimers();
+    Property& mage = global().playedProperty();
+    mage.updateLevel();
+    ASSERT_EQ(mage.getCurrentLevel(), boss->property().getCurrentLevel());
+    ASSERT_LT(global().property(HeroId::Warrior).getCurrentLevel(), mage.getCurrentLevel());
+
+    const auto lossFrom = [&](Boss::Striker striker) {
+        for (int tries = 0; tries < 100; ++tries) {
+            const int before = mage.getCurrentHp();
+            boss->strike(global().hero->getBlockCollision(global().hero->position()), HitForce::Stagger, boss->facing(),
+                         striker);
+            if (mage.getCurrentHp() < before) return before - mage.getCurrentHp();
+        }
+        return 0;
+    };
+    const int blow = lossFrom(Boss::Striker::Body);
+    host.wait(3);
+    const int missile = lossFrom(Boss::Striker::Missile);
+    ASSERT_GT(blow, 0);
+    EXPECT_EQ(missile, static_cast<int>(blow + blow * 0.2f));
 }
 
 TEST_F(BossFight, AWalkPastTheHeroEndsInAnAttackWhateverHitsItShrugsOff) {
