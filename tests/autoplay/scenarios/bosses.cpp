@@ -120,6 +120,12 @@ private:
 
     void watch() {
         levels_.insert(boss_->attackLevel());
+        // A heavy blow holds the boss and its missiles for a moment; hits that land meanwhile still count.
+        const bool held = boss_->isPaused() && !playLayer().isGamePaused();
+        if (held && wasHeld_) player_.expect(heroesHp() >= heldHp_, "boss {} hurt a hero in a hit-stop", boss_->id());
+        if (held && !wasHeld_) play_.tally("hit-stops");
+        wasHeld_ = held;
+        heldHp_ = heroesHp();
         if (const auto* dragon = dynamic_cast<Dragon*>(boss_.get())) sawRevive_ |= dragon->ai().isReviving();
         if (player_.takesShots()) photograph();
     }
@@ -146,6 +152,8 @@ private:
     std::set<int> levels_;
     std::set<std::string> photographed_;
     bool sawRevive_ = false;
+    bool wasHeld_ = false;
+    int heldHp_ = 0;
 };
 
 void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId hero) {
@@ -181,8 +189,8 @@ const Scenario kBosses("bosses", [](Playthrough& play) {
     for (const int id : {12, 13}) piece([&](Player& player) { overwhelmDragon(play, player, id); });
 
     const Json& notes = play.notes();
-    return fmt::format("won {} fights in {} s, through {} pauses", notes["fights"].asInt(), notes["seconds"].asInt(),
-                       notes["pauses"].asInt());
+    return fmt::format("won {} fights in {} s, through {} pauses and {} hit-stops", notes["fights"].asInt(),
+                       notes["seconds"].asInt(), notes["pauses"].asInt(), notes["hit-stops"].asInt());
 });
 
 }  // namespace
