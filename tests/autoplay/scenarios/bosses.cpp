@@ -107,15 +107,15 @@ private:
 
     /// Where the boss and its missiles are, and the frame of each armature that it is drawn with.
     std::vector<float> pose() const {
-        std::vector<float> pose{boss_->x(), boss_->y()};
+        std::vector<float> found{boss_->x(), boss_->y()};
         Node& body = boss_->isDragon() ? *boss_ : dynamic_cast<OrdinaryBoss&>(*boss_).figure();
         for (const Ref<Node>& child : body.children()) {
-            if (const auto* armature = dynamic_cast<Armature*>(child.get())) pose.push_back(armature->frame());
+            if (const auto* armature = dynamic_cast<Armature*>(child.get())) found.push_back(armature->frame());
         }
         for (const Ref<Node>& node : playLayer().map().children()) {
-            if (dynamic_cast<EnemyBullet*>(node.get())) pose.insert(pose.end(), {node->x(), node->y()});
+            if (dynamic_cast<EnemyBullet*>(node.get())) found.insert(found.end(), {node->x(), node->y()});
         }
-        return pose;
+        return found;
     }
 
     void watch() {
