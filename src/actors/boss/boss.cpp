@@ -74,10 +74,11 @@ void Boss::strikeWith(const Armature& armature, std::string_view frameEvent, flo
     }
 }
 
-void Boss::strike(const Rect& box, HitForce force, Facing facing) const {
+void Boss::strike(const Rect& box, HitForce force, Facing facing, Striker striker) const {
     // Nothing pauses the missiles that outlive their boss, so they must not hurt.
     if (dead_) return;
-    strikeHeroes({property_, box, force, getBossActionFactor(), facing, true});
+    // A missile's level bonus is the monsters', measured against the warrior.
+    strikeHeroes({property_, box, force, getBossActionFactor(), facing, true, striker == Striker::Body});
 }
 
 void Boss::fire(std::string_view movement, Vec2 at, Facing facing, float angle) {

@@ -79,8 +79,10 @@ public:
 
     /// If `frameEvent` is a hitting frame, tests the heroes against the "hit" bone of an armature on the boss.
     void strikeWith(const Armature& armature, std::string_view frameEvent, float scale) const;
+    /// What strikes: one of the boss's own armatures, or a missile that it fired.
+    enum class Striker { Body, Missile };
     /// Tests the heroes against a box on the map.
-    void strike(const Rect& box, HitForce force, Facing facing) const;
+    void strike(const Rect& box, HitForce force, Facing facing, Striker striker = Striker::Body) const;
     /// Adds a missile to the map. One that flies climbs at `angle` degrees.
     void fire(std::string_view movement, Vec2 at, Facing facing, float angle = 0);
     /// From now on `node` is paused and resumed with the boss.

@@ -30,7 +30,8 @@ void strike(const EnemyAttack& attack, Hero& hero, const Property& defender, std
         hitChance(magic ? foe.mHit : foe.hit, magic ? stats.mAvd : stats.avd, level - defender.getCurrentLevel());
     if (rollPercent() >= chance) return logDebug("{}", missTrace);
 
-    const int levelLead = level - global().property(HeroId::Warrior).getCurrentLevel();
+    const Property& measure = attack.measuresAgainstTarget ? defender : global().property(HeroId::Warrior);
+    const int levelLead = level - measure.getCurrentLevel();
     if (levelLead > 0) {
         logDebug("{}", attack.byBoss ? "boss 等级大于玩家等级，boss获得伤害增幅"
                                      : "小怪 等级大于玩家等级，小怪 获得伤害增幅");

@@ -19,7 +19,8 @@ std::optional<HitForce> hitForceOf(std::string_view frameEvent);
 /// The percent chance of any attack, by either side. `levelLead` is the attacker's level less the defender's.
 int hitChance(int accuracy, int evasion, int levelLead);
 
-/// What an enemy's attack takes from a hero. `levelLead` is the enemy's level less the warrior's, whoever is hit.
+/// What an enemy's attack takes from a hero, with the bonus of `levelLead` levels over the hero that the attack
+/// measures itself against.
 int damageToHero(int attack, float elementFactor, float actionFactor, int defence, int levelLead);
 
 /// One hitting frame of a monster, a boss, a dragon part or one of their missiles.
@@ -30,6 +31,9 @@ struct EnemyAttack {
     float actionFactor = 1;
     Facing facing = Facing::Right;
     bool byBoss = false;
+    /// The level bonus measures the attacker against the hero that it hits, and not against the warrior, whoever is
+    /// hit.
+    bool measuresAgainstTarget = false;
 };
 
 /// Tests the played hero and then the partner, each with a roll of its own.

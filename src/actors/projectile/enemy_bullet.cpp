@@ -77,7 +77,8 @@ void EnemyBullet::EnemyBulletonFrameEvent(const std::string& event) const {
     const auto force = hitForceOf(event);
     if (!force || !boss_) return;
     const Vec2 origin = binding_ ? boss_->position() : position();
-    boss_->strike(boneBoxAt(armature_, kHitBone, enemyDirection_, origin, boxScale_), *force, enemyDirection_);
+    const Rect box = boneBoxAt(armature_, kHitBone, enemyDirection_, origin, boxScale_);
+    boss_->strike(box, *force, enemyDirection_, Boss::Striker::Missile);
 }
 
 void EnemyBullet::EnemyBulletanimationEvent(const std::string& movement) {

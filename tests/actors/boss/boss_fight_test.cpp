@@ -1,14 +1,21 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "actors/boss/ordinary_boss.h"
+#include "actors/dragon/dragon.h"
 #include "actors/hero/hero.h"
+#include "actors/monster/enemy.h"
 #include "actors/projectile/enemy_bullet.h"
 #include "autoplay/driver/boss_rooms.h"
 #include "battle/game_layer.h"
+#include "battle/room/room.h"
 #include "data/global.h"
+#include "data/goods/owned_goods.h"
 #include "data/startup.h"
+#include "engine/skeleton/armature.h"
+#include "support/folders.h"
 
 namespace velmora {
 namespace {
@@ -18,9 +25,11 @@ using enum BossState;
 /// A boss in a room of its own, against a lone hero of its level who stands idle and is healed on every step.
 class BossFight : public testing::Test {
 protected:
-    void meet(int id) {
+    void meet(
+        int id, const std::function<void(Profile&)>& adjust = [](Profile&) {}) {
         BossRoom room = findBossRoom(id);
         room.heroes.tutorial = TutorialStep::PressAdventure;
+        adjust(room.heroes);
         prepareSave(room.heroes);
         enterBattle(host, room.battle);
         awaitFight(host);
@@ -83,6 +92,52 @@ TEST_F(BossFight, TheTopTiersUseAllTheirAttacks) {
         }
         EXPECT_EQ(seen, attacks) << "boss " << id;
     }
+}
+
+TEST_F(BossFight, ItsDropIsBankedOnceAndOnlyNamedAtItsDeath) {
+    constexpr int kGem = 9001;
+    constexpr int kTables = 100;
+    std::vector<std::string> tables;
+    for (int id = 0; id < kTables; ++id)
+        tables.push_back(fmt::format(R"({{"id": {}, "drop": "{{1,{},1000}}"}})", id, kGem));
+    // Whichever table the boss has, it is sure to win the gem.
+    replaceAsset("drop.json", fmt::format("[{}]", fmt::join(tables, ",")));
+    meet(3);
+    ASSERT_EQ(global().run.drops.size(), 1);
+    const int owned = OwnedGoods::getInstance().count(GoodsType::Gem, kGem);
+
+    kill();
+    ASSERT_TRUE(host.waitUntil([] { return !global().boss; }, 5));
+    EXPECT_EQ(global().run.drops.size(), 1);
+    EXPECT_EQ(global().run.boxesGained, 1);
+    EXPECT_EQ(OwnedGoods::getInstance().count(GoodsType::Gem, kGem), owned);
+}
+
+TEST_F(BossFight, ItsBlowsMeasureItsLevelAgainstTheHeroTheyHitAndItsMissilesAgainstTheWarrior) {
+    meet(503, [](Profile& heroes) {
+        heroes.hero = HeroId::Mage;
+        heroes.level = 1;
+    });
+    boss->stopTimers();
+    Property& mage = global().playedProperty();
+    mage.updateLevel();
+    ASSERT_EQ(mage.getCurrentLevel(), boss->property().getCurrentLevel());
+    ASSERT_LT(global().property(HeroId::Warrior).getCurrentLevel(), mage.getCurrentLevel());
+
+    const auto lossFrom = [&](Boss::Striker striker) {
+        for (int tries = 0; tries < 100; ++tries) {
+            const int before = mage.getCurrentHp();
+            boss->strike(global().hero->getBlockCollision(global().hero->position()), HitForce::Stagger, boss->facing(),
+                         striker);
+            if (mage.getCurrentHp() < before) return before - mage.getCurrentHp();
+        }
+        return 0;
+    };
+    const int blow = lossFrom(Boss::Striker::Body);
+    host.wait(3);
+    const int missile = lossFrom(Boss::Striker::Missile);
+    ASSERT_GT(blow, 0);
+    EXPECT_EQ(missile, static_cast<int>(blow + blow * 0.2f));
 }
 
 TEST_F(BossFight, AWalkPastTheHeroEndsInAnAttackWhateverHitsItShrugsOff) {
@@ -189,8 +244,54 @@ TEST_F(BossFight, APauseHoldsAChallengersBombAndLosesNeitherItsBlastNorTheNextSt
     EXPECT_GT(wounds, 0);
 }
 
-TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenWhenItBeginsInAHitStop) {
+TEST_F(BossFight, TheDragonsEntranceTourIsShownInFullAfterTheRoomsIntro) {
     meet(12);
+    host.wait(0.2f);
+    ASSERT_TRUE(boss->cameraOffset());
+    host.wait(7.1f);
+    EXPECT_TRUE(boss->cameraOffset());
+    host.wait(0.4f);
+    EXPECT_FALSE(boss->cameraOffset());
+}
+
+TEST_F(BossFight, APauseHoldsEveryPartOfTheDragonTheSideHeadsToo) {
+    meet(12);
+    const auto parts = [&] {
+        std::vector<const Armature*> found;
+        for (const Ref<Node>& child : boss->children()) {
+            if (const auto* part = dynamic_cast<const Armature*>(child.get())) found.push_back(part);
+        }
+        return found;
+    };
+    const auto frames = [&] {
+        std::vector<int> found;
+        for (const Armature* part : parts()) found.push_back(part->frame());
+        return found;
+    };
+    ASSERT_TRUE(host.waitUntil([&] { return dynamic_cast<Dragon&>(*boss).ai().canWound(DragonPart::LeftClaw); }, 30));
+    // Wounds that leave the three parts standing bring the side heads out at the next attack state.
+    for (const BossTarget& target : boss->targets()) {
+        boss->updateBlowState(target, HitType::Normal, boss->property().getMaxHp() / 5);
+    }
+    ASSERT_TRUE(host.waitUntil([&] { return parts().size() == 6; }, 30));
+    host.wait(5);
+
+    playLayer().pauseEnemyLogic();
+    const std::vector<int> held = frames();
+    host.wait(2);
+    EXPECT_EQ(frames(), held);
+    playLayer().resumeEnemyLogic();
+    host.step(5);
+    const std::vector<int> resumed = frames();
+    for (std::size_t part = 0; part < held.size(); ++part) {
+        EXPECT_TRUE(resumed[part] != held[part] || !parts()[part]->isPlaying()) << "part " << part;
+    }
+}
+
+TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenInAHitStopButNotForTheMonsters) {
+    meet(12);
+    const Ref<Enemy> survivor = playLayer().room().spawner().spawnAt(1, 1, {100, global().hero->y()});
+    ASSERT_TRUE(survivor);
     const auto strikeAll = [&] {
         for (const BossTarget& target : boss->targets()) {
             playLayer().pauseEnemyLogic();
@@ -202,6 +303,7 @@ TEST_F(BossFight, TheRoomWaitsForTheDragonsDeathEvenWhenItBeginsInAHitStop) {
     ASSERT_TRUE(host.waitUntil(strikeAll, 60));
     EXPECT_FALSE(host.waitUntil([] { return !global().boss; }, 2));
     EXPECT_TRUE(host.waitUntil([] { return !global().boss; }, 2));
+    EXPECT_FALSE(survivor->getDead());
     EXPECT_EQ(global().run.goldGained, 0);
 }
 

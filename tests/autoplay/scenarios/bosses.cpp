@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <random>
 #include <set>
 
 #include "actors/boss/ordinary_boss.h"
 #include "actors/dragon/dragon.h"
 #include "actors/hero/hero.h"
+#include "actors/projectile/enemy_bullet.h"
 #include "autoplay/driver/boss_rooms.h"
 #include "autoplay/driver/bot.h"
 #include "autoplay/scenario.h"
@@ -17,8 +19,7 @@ namespace velmora {
 namespace {
 
 constexpr int kLastBossId = 533;
-constexpr int kTwiceRevivingDragon = 14;
-constexpr int kOnceRevivingDragon = 13;
+constexpr int kFirstReviveLevel = 3;
 constexpr int kPotions = 99;
 constexpr float kLongestFightSeconds = 600;
 constexpr float kPauseSeconds = 3;
@@ -37,20 +38,27 @@ public:
         player.expect(boss_ && boss_->id() == bossId, "boss {} is not in its room", bossId);
     }
 
-    /// The played hero stands still meanwhile. No minions are about yet, so the wound is the boss's own.
+    /// The played hero stands still meanwhile. With no monster in the room, the wound is the boss's own.
     void awaitFirstWound() {
         const int before = heroesHp();
         player_.until(
             fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return heroesHp() < before; }, 90);
+        player_.expect(playLayer().enemies().empty(), "boss {} was not alone when a hero was hurt", boss_->id());
     }
 
-    void fight() {
+    /// `waitsForRevive`: once the dragon has a part down and HP low enough to revive, the hero lets it take its turn.
+    void fight(bool waitsForRevive = false) {
         Bot bot(player_);
         const float start = Player::seconds();
         const auto isOver = [&] { return !global().boss || global().hero->isDead(); };
         while (!isOver()) {
             player_.expect(Player::seconds() - start < kLongestFightSeconds, "boss {} does not die", boss_->id());
-            bot.act();
+            if (waitsForRevive && isDueToRevive()) {
+                bot.liftFingers();
+                player_.step();
+            } else {
+                bot.act();
+            }
             watch();
             // The victory screen closes a pause window, so the last moments of a fight are left alone.
             const bool isWon = boss_->getDead() || boss_->property().isDead();
@@ -72,20 +80,52 @@ private:
         return global().property(HeroId::Warrior).getCurrentHp() + global().property(HeroId::Mage).getCurrentHp();
     }
 
+    /// A hero who fells parts fast enough leaves the dragon no turn in which to revive.
+    bool isDueToRevive() const {
+        const auto* dragon = dynamic_cast<Dragon*>(boss_.get());
+        if (!dragon || dragon->getDead() || dragon->ai().isReviving()) return false;
+        const float hp = percentOf(dragon->property().getCurrentHp(), dragon->property().getMaxHp());
+        const int due = dragon->profile().attackLevelAt(hp);
+        const bool partDown =
+            std::ranges::any_of(kDragonFighters, [&](DragonPart part) { return dragon->ai().isDead(part); });
+        return due >= kFirstReviveLevel && dragon->ai().attackLevel() < kFirstReviveLevel && partDown;
+    }
+
     void pause() {
         player_.tap(global().hud->get("Button_0"));
         player_.until("the pause window", [] { return playLayer().isGamePaused(); });
         const int hp = heroesHp();
-        const Vec2 place = boss_->position();
+        const std::vector<float> held = pose();
         player_.wait(kPauseSeconds);
-        player_.expect(heroesHp() == hp && boss_->position() == place, "boss {} fought on in a pause", boss_->id());
+        player_.expect(heroesHp() == hp && pose() == held, "boss {} fought on in a pause", boss_->id());
         player_.tap(Player::shown<PauseLayer>()->get("Button_2"));
         player_.until("the fight to go on", [] { return !playLayer().isGamePaused(); });
+        player_.until(
+            fmt::format("boss {} to stir after a pause", boss_->id()), [&] { return pose() != held; }, 1);
         play_.tally("pauses");
+    }
+
+    /// Where the boss and its missiles are, and the frame of each armature that it is drawn with.
+    std::vector<float> pose() const {
+        std::vector<float> found{boss_->x(), boss_->y()};
+        Node& body = boss_->isDragon() ? *boss_ : dynamic_cast<OrdinaryBoss&>(*boss_).figure();
+        for (const Ref<Node>& child : body.children()) {
+            if (const auto* armature = dynamic_cast<Armature*>(child.get())) found.push_back(armature->frame());
+        }
+        for (const Ref<Node>& node : playLayer().map().children()) {
+            if (dynamic_cast<EnemyBullet*>(node.get())) found.insert(found.end(), {node->x(), node->y()});
+        }
+        return found;
     }
 
     void watch() {
         levels_.insert(boss_->attackLevel());
+        // A heavy blow holds the boss and its missiles for a moment; hits that land meanwhile still count.
+        const bool held = boss_->isPaused() && !playLayer().isGamePaused();
+        if (held && wasHeld_) player_.expect(heroesHp() >= heldHp_, "boss {} hurt a hero in a hit-stop", boss_->id());
+        if (held && !wasHeld_) play_.tally("hit-stops");
+        wasHeld_ = held;
+        heldHp_ = heroesHp();
         if (const auto* dragon = dynamic_cast<Dragon*>(boss_.get())) sawRevive_ |= dragon->ai().isReviving();
         if (player_.takesShots()) photograph();
     }
@@ -112,6 +152,8 @@ private:
     std::set<int> levels_;
     std::set<std::string> photographed_;
     bool sawRevive_ = false;
+    bool wasHeld_ = false;
+    int heldHp_ = 0;
 };
 
 void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId hero) {
@@ -121,8 +163,9 @@ void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId her
     room.heroes.buttons = (play.options().seed + static_cast<unsigned>(bossId) + indexOf(hero)) % 2 == 0;
     Duel duel(play, player, bossId, room.battle, room.heroes);
     duel.awaitFirstWound();
-    duel.fight();
-    const bool revives = bossId == kOnceRevivingDragon || bossId == kTwiceRevivingDragon;
+    const BossProfile profile = *findBossProfile(bossId);
+    const bool revives = profile.kind == BossKind::Dragon && profile.attackLevelAt(0) >= kFirstReviveLevel;
+    duel.fight(revives);
     player.expect(!revives || duel.sawRevive(), "dragon {} never revived", bossId);
 }
 
@@ -146,8 +189,8 @@ const Scenario kBosses("bosses", [](Playthrough& play) {
     for (const int id : {12, 13}) piece([&](Player& player) { overwhelmDragon(play, player, id); });
 
     const Json& notes = play.notes();
-    return fmt::format("won {} fights in {} s, through {} pauses", notes["fights"].asInt(), notes["seconds"].asInt(),
-                       notes["pauses"].asInt());
+    return fmt::format("won {} fights in {} s, through {} pauses and {} hit-stops", notes["fights"].asInt(),
+                       notes["seconds"].asInt(), notes["pauses"].asInt(), notes["hit-stops"].asInt());
 });
 
 }  // namespace
