@@ -4,6 +4,8 @@
 
 #include "autoplay/driver/town_routines.h"
 #include "battle/game_scene.h"
+#include "battle/screens/game_fail.h"
+#include "battle/screens/game_win_layer.h"
 #include "battle/screens/tap_window.h"
 #include "data/global.h"
 #include "data/progress/tutorial.h"
@@ -95,7 +97,9 @@ bool followCue(Player& player, const PlayBattle& playBattle) {
     const bool inBattle = Player::currentScene<GameScene>() || Player::currentScene<Loading>();
     Node* window = frontWindow();
     const auto isInFront = [window](std::string_view name) { return window && window->name() == name; };
-    if (isInFront("ExitDialog") || isInFront("DefeatWindow") || (window && inBattle)) {
+    // The last screens of a battle lie over whatever the battle had open.
+    const bool decided = Player::shown<GameWinLayer>() || Player::shown<GameFail>();
+    if (isInFront("ExitDialog") || isInFront("DefeatWindow") || (window && inBattle && !decided)) {
         closeWindow(player, *window);
     } else if (inBattle) {
         playBattle ? playBattle() : void(Bot(player).playRun());
