@@ -84,6 +84,10 @@ Node* TestHost::findShown(std::string_view path) const {
     return director().scene() ? findTopmost(*director().scene(), path) : nullptr;
 }
 
+Node* TestHost::findShownWithin(Node& root, std::string_view path) {
+    return findTopmost(root, path);
+}
+
 Vec2 TestHost::middleOf(const Node& node) {
     const Rect inWindow = node.worldBox().intersection(Rect::of(windowSize()));
     return inWindow.empty() ? node.worldBox().center() : inWindow.center();

@@ -41,6 +41,8 @@ public:
 
     /// The shown node of that name that is drawn last, or null. "Window/Button_0" looks inside a named ancestor.
     Node* findShown(std::string_view path) const;
+    /// The same, below `root` alone.
+    static Node* findShownWithin(Node& root, std::string_view path);
     /// Where a finger goes to touch the node: the middle of as much of it as is in the window.
     static Vec2 middleOf(const Node& node);
 

@@ -47,9 +47,9 @@ const WayOut* wayOutOf(Node& node) {
 }
 
 void closeWindow(Player& player, Node& window) {
+    // Two fingers can open two windows of a kind: the buttons of the one beneath do nothing.
     for (const std::string_view button : wayOutOf(window)->buttons) {
-        if (const Node* shown = player.findShown(fmt::format("{}/{}", window.name(), button)))
-            return player.tap(*shown);
+        if (const Node* shown = Player::findShownWithin(window, button)) return player.tap(*shown);
     }
 }
 
