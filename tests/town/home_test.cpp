@@ -9,6 +9,7 @@
 #include "town/home/home_city_layer.h"
 #include "town/home/home_city_scene.h"
 #include "town/intro/introductions.h"
+#include "town/world/world_map_scene.h"
 
 namespace velmora {
 namespace {
@@ -76,6 +77,17 @@ TEST_F(Home, EachModeIsLockedUntilTheTutorialPointsAtIt) {
         press("SystemMenu/" + button);
         EXPECT_EQ(pointedAt(), "button_0");
     }
+}
+
+TEST_F(Home, TheMiningLessonStartsAgainWhenASecondFingerTakesTheTownAway) {
+    enterTown(OpenMining);
+    host.press(TestHost::middleOf(*host.findShown("SystemMenu/Button_2")), 0);
+    host.press(TestHost::middleOf(*host.findShown("SystemMenu/Button_3")), 1);
+    host.step();
+    host.release(0);
+    host.release(1);
+    ASSERT_TRUE(reaches<WorldMapScene>());
+    EXPECT_EQ(tutorialStep(), OpenMining);
 }
 
 TEST_F(Home, SwitchingSoundOnStartsTheMusicThatNeverBegan) {

@@ -14,6 +14,7 @@ namespace velmora {
 /// What tells the two modes' dialogs apart.
 struct ModeTerms {
     std::string_view heading;
+    TutorialStep openStep;
     TutorialStep rulesStep;
     TutorialStep startStep;
     TutorialStep nextStep;
@@ -24,6 +25,7 @@ struct ModeTerms {
 namespace {
 
 constexpr ModeTerms kChallenge{"image_3",
+                               TutorialStep::OpenChallenge,
                                TutorialStep::CloseChallengeRules,
                                TutorialStep::StartChallenge,
                                TutorialStep::Finished,
@@ -34,6 +36,7 @@ constexpr ModeTerms kChallenge{"image_3",
                                  {"Label_0_3", "越短，胜利后获得星级评价越高。"},
                                  {"label_0_2", "挑战模式中可以获得大量经验值奖励。      "}}}};
 constexpr ModeTerms kMining{"image_4",
+                            TutorialStep::OpenMining,
                             TutorialStep::CloseMiningRules,
                             TutorialStep::StartMining,
                             TutorialStep::ClearDesertFirstStage,
@@ -74,6 +77,13 @@ bool ModeEntry::admits(const Widget& button) {
     if (!terms_.holdsToTutorial) return true;
     if (tutorialAt(terms_.rulesStep)) return button.name() == "button_0";
     return !tutorialAt(terms_.startStep) || button.name() == "start";
+}
+
+// A second finger can take the town away, and the dialog with it, in the middle of a lesson that holds every other
+// button: it starts again, as after a relaunch.
+void ModeEntry::onExit() {
+    Window::onExit();
+    if (terms_.holdsToTutorial && tutorialAt({terms_.rulesStep, terms_.startStep})) setTutorialStep(terms_.openStep);
 }
 
 void ModeEntry::choose(Difficulty difficulty) {

@@ -14,6 +14,7 @@ public:
 
 protected:
     bool admits(const Widget& button) override;
+    void onExit() override;
 
 private:
     void choose(Difficulty difficulty);
