@@ -61,6 +61,7 @@ void TestHost::step(int count) {
         for (const auto& observer : observers_) observer();
         http::finishTransfers();
         director().step();
+        for (const auto& follower : followers_) follower();
         if (drawsEveryStep_) {
             draw();
             screen().present();

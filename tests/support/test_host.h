@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool waitUntil(const std::function<bool()>& done, float seconds = 10);
     /// Calls `observer` before every step from now on.
     void beforeEachStep(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
+    /// Calls `observer` after the engine's part of every step from now on, before the step is drawn.
+    void afterEachStep(std::function<void()> observer) { followers_.push_back(std::move(observer)); }
 
     /// The shown node of that name that is drawn last, or null. "Window/Button_0" looks inside a named ancestor.
     Node* findShown(std::string_view path) const;
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<Application> application_;
     std::vector<std::function<void()>> observers_;
+    std::vector<std::function<void()>> followers_;
     std::map<int, Vec2> fingers_;
     bool drawsEveryStep_ = false;
     FrameStats lastFrame_;

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
         app.add_option(flag, list, help)->delimiter(',')->allow_extra_args(false);
     };
     addList("--movement", job.view.movements,
-            "Movements to draw: by default all, or the first of each of several assets");
-    addList("--skin", job.view.skins, "BONE=IMAGE");
+            "Movements to draw, with commas between: by default all, or the first of each asset");
+    addList("--skin", job.view.skins, "BONE=IMAGE, with commas between");
     addList("--show", job.view.shown, "Widgets or map layers to show");
     addList("--hide", job.view.hidden, "Widgets or map layers to hide");
     const auto* frames = app.add_option("--frames", job.view.frames, "Frames in a strip")->check(CLI::PositiveNumber);
