@@ -5,6 +5,7 @@
 #include "battle/game_scene.h"
 #include "data/global.h"
 #include "engine/core/random.h"
+#include "engine/gfx/image.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/armature.h"
@@ -36,6 +37,11 @@ const std::array<std::vector<std::string_view>, 5> kPreloadGroups{{
      "eb01", "eb02", "eb02_1", "eb03", "eb04"},
     {},
 }};
+// Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, the clones'
+// light, and the gear that the transformation puts on.
+constexpr auto kFightPictures =
+    std::to_array<std::string_view>({"hitdigital.png", "combodigital01.png", "combodigital02.png", "miss.png",
+                                     "guang.png", "w10026.png", "w11026.png", "w20018.png", "w20019.png"});
 
 std::string_view randomTip() {
     constexpr int kLast = kTips.size() - 1;
@@ -64,6 +70,9 @@ void Loading::enter(BattleType battleType, float fadeSeconds) {
 void Loading::loadNext() {
     const std::size_t step = loadStep_++;
     if (step < kPreloadGroups.size()) std::ranges::for_each(kPreloadGroups[step], preloadArmature);
+    if (step + 1 == kPreloadGroups.size()) {
+        for (const std::string_view picture : kFightPictures) Image::named(picture).preload();
+    }
     if (step == kPreloadGroups.size()) director().replaceScene(GameScene::createScene(battleType_));
 }
 
