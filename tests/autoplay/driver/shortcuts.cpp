@@ -1,6 +1,7 @@
 #include "autoplay/driver/shortcuts.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "battle/game_scene.h"
 #include "data/catalogue/catalogue.h"
@@ -10,6 +11,7 @@
 #include "data/save/data_base.h"
 #include "data/save/save_batch.h"
 #include "data/startup.h"
+#include "engine/core/files.h"
 
 namespace velmora {
 namespace {
@@ -90,6 +92,24 @@ void prepareSave(const Profile& profile) {
     }
     resumeTutorial();
     global().playedHero = profile.hero;
+}
+
+std::vector<std::string> roomMapsOfThePack() {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(assetFolder())) {
+        const std::string name = file.path().stem();
+        if (file.path().extension() == ".tmx" && !name.starts_with("map00")) names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+Battle battleIn(const std::string& map) {
+    const int area = std::stoi(map.substr(3, 2));
+    constexpr int kDesert = 2;
+    if (area == kMiningArea) return {.type = BattleType::Mining, .stage = {area, 1}, .map = map};
+    // The tutorial's own run would stop for its lessons.
+    return {.stage = {area == kTutorialArea ? kDesert : area, 1}, .map = map};
 }
 
 GameScene& enterBattle(Player& player, const Battle& battle) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "autoplay/driver/player.h"
 #include "data/progress/tutorial.h"
@@ -48,6 +49,11 @@ struct Battle {
     /// In place of the one that the room would draw.
     std::string map;
 };
+
+/// The names of the pack's room maps, in order, all but the town's.
+std::vector<std::string> roomMapsOfThePack();
+/// A first room with that map, in a run of its area.
+Battle battleIn(const std::string& map);
 
 /// Launches the game if need be and shows the room, with the heroes about to walk in.
 GameScene& enterBattle(Player& player, const Battle& battle);

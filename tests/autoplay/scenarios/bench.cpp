@@ -1,12 +1,11 @@
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 
 #include "actors/boss/boss.h"
@@ -19,7 +18,6 @@
 #include "battle/game_scene.h"
 #include "battle/room/survival_waves.h"
 #include "data/global.h"
-#include "engine/core/files.h"
 #include "engine/gfx/page.h"
 #include "town/entry/loading.h"
 
@@ -167,7 +165,7 @@ void enterThroughLoading(Player& player, const Battle& battle) {
     awaitFight(player);
 }
 
-/// Plays one fight in a window of the run's size, drawing every frame as a window does.
+/// Plays one fight, drawing every frame as a window does.
 std::string measureFight(Player& player, const Battle& battle, const std::function<bool()>& isOver, float seconds) {
     player.drawEveryStep();
     Meter meter(player);
@@ -202,23 +200,10 @@ std::string dragon(Player& player) {
 }
 
 std::vector<Battle> roomCycle() {
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(assetFolder())) {
-        const std::string name = file.path().stem();
-        if (file.path().extension() == ".tmx" && !name.starts_with("map00")) names.push_back(name);
-    }
-    std::ranges::sort(names);
-    names.resize(std::min<std::size_t>(names.size(), kRoomCycle));
+    std::vector<std::string> maps = roomMapsOfThePack();
+    maps.resize(std::min<std::size_t>(maps.size(), kRoomCycle));
     std::vector<Battle> battles;
-    for (const std::string& name : names) {
-        const int area = std::stoi(name.substr(3, 2));
-        constexpr int kDesert = 2;
-        if (area == kMiningArea) {
-            battles.push_back({.type = BattleType::Mining, .stage = {area, 1}, .map = name});
-        } else {
-            battles.push_back({.stage = {area == kTutorialArea ? kDesert : area, 1}, .map = name});
-        }
-    }
+    std::ranges::transform(maps, std::back_inserter(battles), battleIn);
     return battles;
 }
 

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <filesystem>
-
 #include "actors/hero/hero.h"
 #include "actors/props/exit.h"
 #include "autoplay/driver/bot.h"
@@ -10,32 +7,12 @@
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
 #include "data/global.h"
-#include "engine/core/files.h"
 
 namespace velmora {
 namespace {
 
 /// As near as a hero's body and the bot's aim come to a wall.
 constexpr float kWallGap = 45;
-
-/// All but the town's, which is in area 0.
-std::vector<std::string> roomsOfThePack() {
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(assetFolder())) {
-        const std::string name = file.path().stem();
-        if (file.path().extension() == ".tmx" && !name.starts_with("map00")) names.push_back(name);
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
-Battle battleIn(const std::string& map) {
-    const int area = std::stoi(map.substr(3, 2));
-    constexpr int kDesert = 2;
-    if (area == kMiningArea) return {.type = BattleType::Mining, .stage = {area, 1}, .map = map};
-    // The tutorial's own run would stop for its lessons.
-    return {.stage = {area == kTutorialArea ? kDesert : area, 1}, .map = map};
-}
 
 void reachTutorialRoom(Player& player) {
     passTitle(player);
@@ -81,7 +58,7 @@ const Scenario kRooms("rooms", [](Playthrough& play) {
         play.session([&](Player& player) {
             // Alone, so that no partner ends the room before it has been walked.
             prepareSave({.level = 30, .tutorial = TutorialStep::PickThirdStage, .buttons = buttons});
-            for (const std::string& name : roomsOfThePack()) walkRoom(play, player, name);
+            for (const std::string& name : roomMapsOfThePack()) walkRoom(play, player, name);
         });
     }
     return fmt::format("{} rooms walked end to end, {} ladders taken", play.notes()["rooms"].asInt(),
