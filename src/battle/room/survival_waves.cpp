@@ -31,6 +31,15 @@ Wave survivalWave(int wave, int warriorLevel) {
             std::min(size, kLargestBudget)};
 }
 
+std::vector<int> survivalKinds() {
+    std::vector<int> kinds(kEarlyKinds.begin(), kEarlyKinds.end());
+    kinds.insert(kinds.end(), kLateKinds.begin(), kLateKinds.end());
+    std::ranges::sort(kinds);
+    const auto repeated = std::ranges::unique(kinds);
+    kinds.erase(repeated.begin(), repeated.end());
+    return kinds;
+}
+
 int scoreAfterKill(int score, int wave, int warriorLevel) {
     const double gain = static_cast<double>(wave) * wave * (1 + 0.1 * warriorLevel);
     return saturate(static_cast<long long>(score + gain));

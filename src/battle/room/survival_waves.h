@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/room/encounter.h"
 #include "battle/room/spawner.h"
 
@@ -17,6 +19,8 @@ struct Wave {
 
 /// Waves count from 0, and grow with the warrior's level.
 Wave survivalWave(int wave, int warriorLevel);
+/// Every kind of monster that a wave may bring, each once.
+std::vector<int> survivalKinds();
 int scoreAfterKill(int score, int wave, int warriorLevel);
 
 /// The arena's endless waves, and its score.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/game_scene.h"
+#include "battle/room/survival_waves.h"
+#include "data/catalogue/catalogue.h"
 #include "data/global.h"
 #include "engine/core/random.h"
 #include "engine/gfx/image.h"
@@ -37,11 +39,11 @@ const std::array<std::vector<std::string_view>, 5> kPreloadGroups{{
      "eb01", "eb02", "eb02_1", "eb03", "eb04"},
     {},
 }};
-// Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, the clones'
-// light, and the gear that the transformation puts on.
-constexpr auto kFightPictures =
-    std::to_array<std::string_view>({"hitdigital.png", "combodigital01.png", "combodigital02.png", "miss.png",
-                                     "guang.png", "w10026.png", "w11026.png", "w20018.png", "w20019.png"});
+// Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, a wounded
+// monster's bar, the clones' light, and the gear that the transformation puts on.
+constexpr auto kFightPictures = std::to_array<std::string_view>(
+    {"hitdigital.png", "combodigital01.png", "combodigital02.png", "miss.png", "enemyhp1.png", "guang.png",
+     "w10026.png", "w11026.png", "w20018.png", "w20019.png"});
 
 std::string_view randomTip() {
     constexpr int kLast = kTips.size() - 1;
@@ -72,6 +74,12 @@ void Loading::loadNext() {
     if (step < kPreloadGroups.size()) std::ranges::for_each(kPreloadGroups[step], preloadArmature);
     if (step + 1 == kPreloadGroups.size()) {
         for (const std::string_view picture : kFightPictures) Image::named(picture).preload();
+        // The arena's waves bring kind after kind in the middle of the fight.
+        if (battleType_ == BattleType::Survival) {
+            for (const int kind : survivalKinds()) {
+                if (const EnemyBase* record = catalogue<EnemyBase>().find(kind)) preloadArmature(record->jason);
+            }
+        }
     }
     if (step == kPreloadGroups.size()) director().replaceScene(GameScene::createScene(battleType_));
 }
