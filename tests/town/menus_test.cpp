@@ -1,5 +1,6 @@
 #include "autoplay/driver/town_fixture.h"
 #include "town/common/windows.h"
+#include "town/home/home_city_scene.h"
 #include "town/missions/mission_rules.h"
 
 namespace velmora {
@@ -68,6 +69,17 @@ TEST_F(Menus, ALessonComingBackToTheStepLastCuedIsCuedAgain) {
     setTutorialStep(OpenArena);
     press("Missions/button_0");
     EXPECT_EQ(pointedAt(), "Button_1");
+}
+
+TEST_F(Menus, AFoldedMenuTakesTheLessonBackToItsExpandButton) {
+    enterTown(OpenMenuForHero);
+    press("HeroMenu/Button_0");
+    ASSERT_EQ(tutorialStep(), OpenHeroPanel);
+    // A second finger takes the town away, and the next scene's menu comes folded.
+    director().replaceScene(make<HomeCityScene>(TownMode::Return), 0.1f);
+    host.wait(3);
+    EXPECT_EQ(tutorialStep(), OpenMenuForHero);
+    EXPECT_EQ(pointedAt(), "Button_0");
 }
 
 TEST_F(Menus, FinishedMissionsComeFirstAndOnlyTheyPay) {

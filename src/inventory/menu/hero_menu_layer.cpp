@@ -82,6 +82,9 @@ void HeroMenuLayer::buttonOut() {
 }
 
 void HeroMenuLayer::buttonOCurl() {
+    // Folded, the menu hides the hero panel's button, the only one that this lesson lets through: it starts again
+    // from the menu, as after a relaunch.
+    if (tutorialAt(OpenHeroPanel)) setTutorialStep(OpenMenuForHero);
     if (!expanded_) return;
     setExpanded(false);
     gameUI().close(UiTag::HeroMenuCover);

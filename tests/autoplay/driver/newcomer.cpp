@@ -4,6 +4,7 @@
 #include "autoplay/driver/town_routines.h"
 #include "data/progress/world_progress.h"
 #include "town/common/tutorial_gates.h"
+#include "town/home/home_city_scene.h"
 
 namespace velmora {
 namespace {
@@ -38,6 +39,8 @@ void playOnAlone(Player& player) {
         reachTown(player);
         return pressButton(player, tutorialAt(StartArena) ? "SystemMenu/Button_1" : "SystemMenu/Button_0");
     }
+    // The town's lessons point at nothing from the world map, or past the stage panel.
+    if (!awaitsVictory() && !Player::currentScene<HomeCityScene>()) return reachTown(player);
     player.expect(awaitsVictory(), "nothing shows the way on");
     if (hasPartner()) growHeroes(player, kReserve);
     startStage(player, newestStage());
