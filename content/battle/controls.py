@@ -128,7 +128,8 @@ def _box_icon():
         chests.draw_lid(wooden)
 
 
-def bake(pack):
+def bake_pictures(pack):
+    """Baked with the window kit, whose plates, bars and digits the HUD draws among these."""
     for name, (size, draw) in FACES.items():
         for suffix in ("", "_pressed"):
             picture = partial(_face, draw, size, pressed=bool(suffix))

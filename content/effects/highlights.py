@@ -92,7 +92,8 @@ def _arrows(pack):
     rig.save(loops=rig.movements)
 
 
-def bake(pack):
+def bake_pictures(pack):
+    """Baked with the hits, among which the game draws them."""
     _highlights(pack)
     _touch_marks(pack)
     _arrows(pack)

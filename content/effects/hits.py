@@ -1,5 +1,6 @@
 """Sparks, rings, puffs, a boss's last blast and the hit-stop."""
 
+from content.effects import highlights, numbers, overlays
 from content.kit import effects as fx
 from content.kit.canvas import fill, flat, glow
 from content.kit.palette import ARCANE, FIRE, GOLD, ICE, THUNDER, WHITE
@@ -91,3 +92,7 @@ def bake(pack):
     _puffs(pack)
     _boss_death(pack)
     _hit_stop(pack)
+    # Digits, speed lines and highlights come up among the sparks: on one page, the painter draws them in one call.
+    numbers.bake_pictures(pack)
+    overlays.bake_pictures(pack)
+    highlights.bake_pictures(pack)

@@ -25,7 +25,8 @@ def _combo_band():
     line("M-84 -15L90 -15M-90 17L84 17", fading(GOLD, 1), 1.6)
 
 
-def bake(pack):
+def bake_pictures(pack):
+    """Baked with the hits, among which the game draws them."""
     _strip(pack, "hitdigital.png", (39, 46), GOLDEN)
     _strip(pack, "combodigital01.png", (88, 104), (WHITE, *GOLDEN[:2]))
     _strip(pack, "combodigital02.png", (41, 49), GOLDEN)

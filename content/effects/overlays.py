@@ -67,7 +67,8 @@ def _aura(pack):
     rig.save(loops=["ef05"])
 
 
-def bake(pack):
+def bake_pictures(pack):
+    """Baked with the hits, among which the game draws them."""
     rig = Rig(pack, "ef04")
     paths = {"horizontal": (22, _across), "vertical": (28, _upright), "central": (44, _inward)}
     for name, stream in paths.items():

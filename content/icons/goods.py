@@ -77,8 +77,10 @@ def bake(pack):
     }
     for name, draw in icons.items():
         pack.image(name, draw, SIZE, centred=True)
-    # Battles show only these, and should not have to load the rest.
-    with pack.page("items"):
-        items = {item.icon: ITEM_ICONS[item.id] for item in ITEMS}
-        for name, draw in (items | {"itskill.png": skill_book, "ittl.png": drumstick}).items():
-            pack.image(name, draw, SIZE, centred=True)
+
+
+def bake_battle_items(pack):
+    """The items that battles show, baked with the window kit, as the HUD draws them on its buttons."""
+    items = {item.icon: ITEM_ICONS[item.id] for item in ITEMS}
+    for name, draw in (items | {"itskill.png": skill_book, "ittl.png": drumstick}).items():
+        pack.image(name, draw, SIZE, centred=True)

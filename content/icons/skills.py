@@ -241,7 +241,8 @@ def _disc(rim, ground, motif):
     line(oval(0, 0, FACE), INK, 1.5)
 
 
-def bake(pack):
+def bake_icons(pack):
+    """Baked with the window kit, as the HUD draws them on its buttons."""
     for skills, icons in zip(SKILLS, (WARRIOR_ICONS, MAGE_ICONS)):
         for skill, (ground, motif) in zip(skills, icons, strict=True):
             rim = STEEL if skill["type"] else GOLD

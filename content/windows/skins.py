@@ -2,6 +2,8 @@
 
 from functools import partial
 
+from content.battle import controls
+from content.icons import goods, skills
 from content.kit import skins
 from content.kit.canvas import at, flat, glow, halo, layer, line, linear, piece, radial
 from content.kit.glyphs import GLYPH_SIZE, GLYPHS, glyph_image
@@ -71,5 +73,9 @@ def bake(pack):
     pack.image("u0191.png", selection, (70, 70), centred=True)
     pack.image("u0145.png", close_button, (96, 96), 1.25, centred=True)
     pack.image("tips.png", tip_plate, TIP_SIZE, 1)
+    # The HUD's buttons lie on these plates and carry these icons: on one page, the painter draws them in one call.
+    controls.bake_pictures(pack)
+    skills.bake_icons(pack)
+    goods.bake_battle_items(pack)
     with pack.page("notices"):
         pack.image("u0144.png", partial(skins.window, 510, 496), (510, 496))
