@@ -82,6 +82,19 @@ TEST_F(Menus, AFoldedMenuTakesTheLessonBackToItsExpandButton) {
     EXPECT_EQ(pointedAt(), "Button_0");
 }
 
+TEST_F(Menus, ALessonThatOpensTheMenuGoesOnWhenTheMenuIsOpenAlready) {
+    enterTown(OpenMenuForHero);
+    press("HeroMenu/Button_0");
+    press("HeroMenu/Button_2");
+    press("HeroPanel/Button_8");
+    ASSERT_EQ(tutorialStep(), Strengthen);
+    press("HeroMenu/Button_0");
+    closeWindow(UiTag::HeroPanel);
+    host.wait(1);
+    EXPECT_EQ(tutorialStep(), OpenHeroPanel);
+    EXPECT_EQ(pointedAt(), "Button_2");
+}
+
 TEST_F(Menus, FinishedMissionsComeFirstAndOnlyTheyPay) {
     const std::vector<const Mission*> missions = listedMissions();
     ASSERT_EQ(missions.size(), std::size_t{kMissionChainCount});

@@ -58,8 +58,11 @@ HeroMenuLayer::HeroMenuLayer() : Window("u02_1.json"), toggle_(get(kExpand)), sh
     for (const Entry& entry : kEntries) bind(entry.button, [this, &entry] { choose(entry.window); });
     show("image_2", false);
     updateButton();
+    restartHeroPanelLesson();
     every("keep up", 0.2f, [this](float) {
         upDataRedDot();
+        // A lesson that begins by opening the menu may find it open already, when its expand button is hidden.
+        if (expanded_) advanceTutorialFrom({OpenMenuForMissions, OpenMenuForHero});
         updatePointer();
     });
 }
@@ -82,12 +85,16 @@ void HeroMenuLayer::buttonOut() {
 }
 
 void HeroMenuLayer::buttonOCurl() {
-    // Folded, the menu hides the hero panel's button, the only one that this lesson lets through: it starts again
-    // from the menu, as after a relaunch.
-    if (tutorialAt(OpenHeroPanel)) setTutorialStep(OpenMenuForHero);
     if (!expanded_) return;
     setExpanded(false);
     gameUI().close(UiTag::HeroMenuCover);
+    restartHeroPanelLesson();
+}
+
+// Folded, as a new scene's menu comes, the menu hides the hero panel's button, the only one that this lesson lets
+// through: it starts again from the menu, as after a relaunch.
+void HeroMenuLayer::restartHeroPanelLesson() {
+    if (tutorialAt(OpenHeroPanel)) setTutorialStep(OpenMenuForHero);
 }
 
 bool HeroMenuLayer::admits(const Widget& button) {

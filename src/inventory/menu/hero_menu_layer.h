@@ -30,6 +30,7 @@ private:
     void expand();
     void setExpanded(bool expanded);
     void addCover();
+    static void restartHeroPanelLesson();
     void choose(UiTag window);
     void upDataRedDot();
     void updatePointer();
