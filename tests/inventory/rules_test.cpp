@@ -230,6 +230,19 @@ TEST(RecipePath, OffersOnlyTheShortageThatABlendRanInto) {
     EXPECT_FALSE(path.purchase());
 }
 
+TEST(RecipePath, EquipmentIsOfferedAtItsOwnPrice) {
+    constexpr int kCursedSword = 10025;
+    prepareSave({});
+    const ChipBase chip = blueprintOf({{GoodsType::Chip, kSand, 1}, {GoodsType::Equip, kCursedSword, 2}});
+    give({{GoodsType::Chip, kSand, 1}, {GoodsType::Equip, kCursedSword, 1}});
+    RecipePath path(chip);
+    path.descendToShortage();
+    const GoodsBase& sword = *findGoods(GoodsType::Equip, kCursedSword);
+    ASSERT_NE(sword.buy, chip.buy);
+    EXPECT_EQ(path.purchase()->goods, (GoodsAmount{GoodsType::Equip, kCursedSword, 1}));
+    EXPECT_EQ(path.purchase()->price, (Price{sword.buyType, sword.buy}));
+}
+
 TEST(RecipePath, EndsAtItsLastLevel) {
     constexpr int kCursedSword = 10025;
     prepareSave({});

@@ -164,6 +164,25 @@ TEST_F(InventoryWindows, AShortageOfGoldOpensTheExchangeAndTakesNothing) {
     EXPECT_EQ(ownedGoods().count(GoodsType::Chip, 5043), 10);
 }
 
+TEST_F(InventoryWindows, AMissingPieceOfEquipmentIsSoldAsEquipment) {
+    constexpr int kBlueprintOfTheFreedSword = 5042;
+    constexpr int kCursedSword = 10025;
+    constexpr int kGold = 10'000;
+    enterTown({.level = 82, .gold = kGold},
+              {{GoodsType::Chip, kBlueprintOfTheFreedSword, 1}, {GoodsType::Chip, 5052, 99}});
+    const GoodsBase& sword = *findGoods(GoodsType::Equip, kCursedSword);
+    ASSERT_EQ(sword.buyType, Currency::Gold);
+    openHeroWindow(player, UiTag::Fragments);
+    openRecipe(player, kBlueprintOfTheFreedSword);
+    press("RecipeTree/button_0");
+    press("RecipeTree/button_1");
+    EXPECT_EQ(textOf("Purchase/Label_25"), "购买装备");
+    EXPECT_EQ(textOf("Purchase/Label_27"), fmt::format("是否使用{}金币购买1件装备", sword.buy));
+    press("Purchase/Button_3");
+    EXPECT_EQ(ownedGoods().count(GoodsType::Equip, kCursedSword), 1);
+    EXPECT_EQ(gameData().getCurrentGold(), kGold - sword.buy);
+}
+
 TEST_F(InventoryWindows, TheSellDialogStaysWithinWhatIsOwned) {
     const Belonging potions{GoodsType::Item, kHpPotionId};
     enterTown({.potions = 5});
