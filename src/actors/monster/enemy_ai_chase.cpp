@@ -115,12 +115,19 @@ void EnemyAi::case2AttackOver() {
         attackOreIfNear();
     } else if (kind_.throws == 0) {
         kind_.run ? runLocation() : case2WaitInit();
-    } else if (++missileCount_ < kind_.throws) {
-        case2AttackInit();
     } else {
-        missileCount_ = 0;
-        case2WaitInit();
+        countMissile() ? case2AttackInit() : case2WaitInit();
     }
+}
+
+bool EnemyAi::countMissile() {
+    if (++missileCount_ < kind_.throws) return true;
+    missileCount_ = 0;
+    return false;
+}
+
+void EnemyAi::onMissileOver(bool stillThrowing) {
+    stillThrowing ? case2AttackOver() : static_cast<void>(countMissile());
 }
 
 void EnemyAi::runLocationOver() {
