@@ -127,7 +127,8 @@ bool EnemyAi::countMissile() {
 }
 
 void EnemyAi::onMissileOver(bool stillThrowing) {
-    stillThrowing ? case2AttackOver() : static_cast<void>(countMissile());
+    if (stillThrowing) return case2AttackOver();
+    countMissile();
 }
 
 void EnemyAi::runLocationOver() {
