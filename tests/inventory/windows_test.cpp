@@ -10,6 +10,7 @@
 #include "data/save/data_base.h"
 #include "data/ui/purchase_dialog.h"
 #include "data/ui/tutorial_pointer.h"
+#include "engine/audio/audio.h"
 #include "inventory/blend/recipe_tree.h"
 #include "inventory/hero/skills_view.h"
 #include "town/common/windows.h"
@@ -178,7 +179,9 @@ TEST_F(InventoryWindows, AMissingPieceOfEquipmentIsSoldAsEquipment) {
     press("RecipeTree/button_1");
     EXPECT_EQ(textOf("Purchase/Label_25"), "购买装备");
     EXPECT_EQ(textOf("Purchase/Label_27"), fmt::format("是否使用{}金币购买1件装备", sword.buy));
+    const int clicks = audio::timesPlayed("80.mp3");
     press("Purchase/Button_3");
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), clicks) << "this purchase makes no sound";
     EXPECT_EQ(ownedGoods().count(GoodsType::Equip, kCursedSword), 1);
     EXPECT_EQ(gameData().getCurrentGold(), kGold - sword.buy);
 }

@@ -4,6 +4,7 @@
 #include "autoplay/driver/town_fixture.h"
 #include "data/save/data_base.h"
 #include "data/services.h"
+#include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "online/competitive_layer.h"
@@ -198,6 +199,16 @@ TEST_F(Online, APurchaseIsPaidWhenItIsSentAndKeptOnlyIfTheServerAcceptsEvenAfter
         EXPECT_EQ(saveData().diamondsSpent, 100 - diamondsLeft);
     }
     EXPECT_EQ(timesCalled(BuyAp), std::ssize(cases));
+}
+
+TEST_F(Online, TheBuyDialogClicksWithTheSoundOff) {
+    server.script(UseAp, {R"({"ret":8})"});
+    openArena();
+    global().setSoundState(false);
+    press("Arena/button_1");
+    const int clicks = audio::timesPlayed("80.mp3");
+    press("Purchase/Button_16");
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), clicks + 1);
 }
 
 TEST_F(Online, WithNoServerTheTutorialGoesOnAndTheBoardShowsTheGamesOwnNotices) {

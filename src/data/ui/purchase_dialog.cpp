@@ -23,13 +23,13 @@ PurchaseDialog::PurchaseDialog(Offer offer) : Window("u104_1.json", {.modal = tr
              closeBanner();
              buy();
          },
-         {.click = ClickSound::IfSoundOn});
+         {.click = offer_.click});
     bind("Button_16",
          [this] {
              closeBanner();
              close();
          },
-         {.click = ClickSound::IfSoundOn});
+         {.click = offer_.click});
     if (offer_.withBanner) hostBridge().showBanner();
     bannerUp_ = offer_.withBanner;
 }

@@ -17,6 +17,8 @@ struct Offer {
     Currency currency = Currency::Diamond;
     /// Whether the host shows its banner until the dialog goes or one of its buttons is released.
     bool withBanner = false;
+    /// The battle's dialog clicks only while the sound is on; the recipe tree's buys in silence.
+    ClickSound click = ClickSound::Always;
 
     /// Whether the price is only checked against the balance, and taken by whoever delivers.
     bool paidLater = false;

@@ -186,6 +186,7 @@ void RecipeTree::offerPurchase() {
                           .question = fmt::format("是否使用{}{}购买{}{}", price.amount, currency, goods.count, pieces),
                           .price = price.amount,
                           .currency = price.currency,
+                          .click = ClickSound::Never,
                           .deliver = deliver,
                           .onShortage = [price] { offerExchangeIfShort(price); }});
 }
