@@ -74,6 +74,12 @@ bool GameData::spend(Currency currency, long long price) {
     return true;
 }
 
+void GameData::refund(Currency currency, long long price) {
+    if (price <= 0) return;
+    if (currency == Currency::Diamond) add(saveData().diamondsSpent, -price);
+    currency == Currency::Gold ? addGold(price) : addDiamond(price);
+}
+
 bool GameData::useFreeRevive() {
     if (freeRevives() < 1) return false;
     --saveData().freeRevives;

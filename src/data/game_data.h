@@ -27,6 +27,8 @@ public:
     void addDiamond(long long delta);
     /// Takes `price` if the balance covers it.
     [[nodiscard]] bool spend(Currency currency, long long price);
+    /// Gives back what `spend` took for a purchase that did not happen, so that it no longer counts as spent.
+    void refund(Currency currency, long long price);
 
     /// Uses up one of the free revives, if any is left.
     [[nodiscard]] bool useFreeRevive();

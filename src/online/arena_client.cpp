@@ -70,7 +70,10 @@ void ArenaClient::requestRun() {
 }
 
 void ArenaClient::buyActionPoints() {
-    if (!std::exchange(purchaseInFlight, true)) send(Call::BuyAp);
+    // Paid before the request goes, so that the diamonds cannot be spent twice while it is under way.
+    if (purchaseInFlight || !gameData().spend(Currency::Diamond, kPurchasePrice)) return;
+    purchaseInFlight = true;
+    send(Call::BuyAp);
 }
 
 void ArenaClient::updateAPtime() {
@@ -88,7 +91,10 @@ void ArenaClient::send(Call call, int link) {
 
 void ArenaClient::receive(Call call, const Reply& reply, int link) {
     if (call == Call::UseAp) runRequested_ = false;
-    if (call == Call::BuyAp) purchaseInFlight = false;
+    if (call == Call::BuyAp) {
+        purchaseInFlight = false;
+        if (!reply.arrived || reply.ret != Ret::Ok) gameData().refund(Currency::Diamond, kPurchasePrice);
+    }
     if (!reply.arrived) return tell(kNetworkTip);
     if (!reply.ret) return;
     if (const auto next = reply.ret == Ret::Ok ? accept(call, reply.body) : handleRefusal(call, *reply.ret))
@@ -129,7 +135,6 @@ std::optional<Call> ArenaClient::accept(Call call, const Json& body) {
             ready_ = true;
             break;
         case Call::BuyAp:
-            gameData().addDiamond(-kPurchasePrice);
             analytics().buy("tili", 1, kPurchasePrice);
             ap_ = {.points = amountOf(body["ap"], ap_.points)};
             if (view_) view_->showActionPoints(ap_);

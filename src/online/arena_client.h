@@ -55,6 +55,7 @@ public:
     void uploadScore() { send(Call::UploadScore); }
     void rename(std::string_view name);
     void requestRun();
+    /// Takes the price now, and gives it back unless the server accepts.
     void buyActionPoints();
     /// Once a second.
     void updateAPtime();

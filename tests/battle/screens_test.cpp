@@ -83,6 +83,38 @@ TEST_F(Screens, ThePauseWindowStartsMusicThatNeverBeganAndLeadsToTown) {
     EXPECT_EQ(global().stage.area, 1);
 }
 
+TEST_F(Screens, OnlyThePauseAndReviveWindowsClickWithTheSoundOff) {
+    struct Case {
+        const char* touches;
+        bool soundOn;
+        std::function<void()> touch;
+        int clicks;
+    };
+    const auto offerPotions = [this] {
+        press("Button_1");
+        press("Purchase/Button_3");
+        press("Purchase/Button_16");
+    };
+    const auto pauseAndResume = [this] {
+        press("Button_0");
+        press("Pause/Button_2");
+    };
+    const Case cases[] = {
+        {"the potion offer", false, offerPotions, 0},
+        {"the potion offer", true, offerPotions, 2},
+        {"the pause window", false, pauseAndResume, 1},
+        {"the revive window", false, [this] { fall(), tryToRevive(); }, 1},
+    };
+    prepareSave({.level = 30, .potions = 0, .diamonds = 0});
+    fight();
+    for (const Case& c : cases) {
+        global().setSoundState(c.soundOn);
+        const int before = audio::timesPlayed("80.mp3");
+        c.touch();
+        EXPECT_EQ(audio::timesPlayed("80.mp3") - before, c.clicks) << c.touches << (c.soundOn ? " with" : " without");
+    }
+}
+
 TEST_F(Screens, AReviveAtTheLastMomentHoldsTheCountdown) {
     prepareSave(kVeteran);
     fight();

@@ -2,6 +2,7 @@
 #include "battle/screens/game_win_layer.h"
 #include "data/catalogue/catalogue.h"
 #include "data/progress/world_progress.h"
+#include "engine/audio/audio.h"
 #include "support/folders.h"
 
 namespace velmora {
@@ -101,6 +102,24 @@ TEST_F(Victory, TheTutorialIsHandedOverAtItsStagesAndTheNextStageOpensAllTheSame
         EXPECT_EQ(world_progress::stars(c.won), 2);
         EXPECT_TRUE(world_progress::isOpen(c.next));
     }
+}
+
+TEST_F(Victory, TheScreenPlaysNoClickEvenWithTheSoundOn) {
+    prepareSave({.level = kMaxLevel, .diamonds = 500});
+    fight({.type = BattleType::BossRush});
+    global().setSoundState(true);
+    global().challengeSeconds = 200;
+    playLayer().pauseGame();
+    scene().gameWin();
+    const int before = audio::timesPlayed("80.mp3");
+    player.wait(0.5f);
+    player.tap("Button_0");
+    awaitChests();
+    player.tap(Player::middleOf(player.await("box2_s/button_0")));
+    awaitChests();
+    EXPECT_EQ(diamonds(), 490);
+    player.tap("Button_0");
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), before);
 }
 
 TEST_F(Victory, OnlyTheChestsOnShowAreSoldAndTheDiamondOneComesLast) {

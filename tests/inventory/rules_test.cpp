@@ -154,6 +154,46 @@ TEST(Blending, ConsumesWornEquipmentButNoSocketedGem) {
     EXPECT_LT(warrior().stats().atk, attack);
 }
 
+TEST(Blending, TakesSparePiecesBeforeWornOnesAndTheLeastStrengthenedFirst) {
+    struct Piece {
+        int level = 0;
+        bool worn = false;
+    };
+    struct Case {
+        std::vector<Piece> pieces;  // In the order of their marks.
+        int needed = 1;
+        std::vector<std::size_t> left;
+    };
+    const Case cases[] = {
+        {.pieces = {{.level = 5, .worn = true}, {}}, .left = {0}},
+        {.pieces = {{.level = 3}, {}, {.level = 1}}, .needed = 2, .left = {0}},
+        {.pieces = {{.worn = true}, {.level = 2}, {}}, .needed = 2, .left = {0}},
+        {.pieces = {{.level = 4, .worn = true}}, .left = {}},
+    };
+    prepareSave({.level = 20, .gold = kMaxAmount});
+    for (const Case& test : cases) {
+        ownedGoods().take({GoodsType::Equip, kSword, ownedGoods().count(GoodsType::Equip, kSword)});
+        std::vector<int> marks;
+        for (const Piece& piece : test.pieces) {
+            Equip& equip = *ownedGoods().addEquip(kSword, piece.level);
+            marks.push_back(equip.getMarkID());
+            if (piece.worn) {
+                ASSERT_TRUE(wear(warrior(), Slot::Weapon, Belonging::of(equip)));
+            }
+        }
+        give({{GoodsType::Chip, kBlueprint, 1}});
+        ASSERT_TRUE(blend(blueprintOf({{GoodsType::Equip, kSword, test.needed}})));
+
+        std::vector<std::size_t> left;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (ownedGoods().findEquip(kSword, marks[i])) {
+                left.push_back(i);
+            }
+        }
+        EXPECT_EQ(left, test.left) << "case " << &test - cases;
+    }
+}
+
 TEST(Blending, WhatCanBeBlendedIsListedFirst) {
     prepareSave({});
     give({{GoodsType::Chip, kSand, 99},
@@ -188,6 +228,19 @@ TEST(RecipePath, OffersOnlyTheShortageThatABlendRanInto) {
     path.descendToShortage();
     EXPECT_EQ(path.shownRecipe(), &chip);
     EXPECT_FALSE(path.purchase());
+}
+
+TEST(RecipePath, EquipmentIsOfferedAtItsOwnPrice) {
+    constexpr int kCursedSword = 10025;
+    prepareSave({});
+    const ChipBase chip = blueprintOf({{GoodsType::Chip, kSand, 1}, {GoodsType::Equip, kCursedSword, 2}});
+    give({{GoodsType::Chip, kSand, 1}, {GoodsType::Equip, kCursedSword, 1}});
+    RecipePath path(chip);
+    path.descendToShortage();
+    const GoodsBase& sword = *findGoods(GoodsType::Equip, kCursedSword);
+    ASSERT_NE(sword.buy, chip.buy);
+    EXPECT_EQ(path.purchase()->goods, (GoodsAmount{GoodsType::Equip, kCursedSword, 1}));
+    EXPECT_EQ(path.purchase()->price, (Price{sword.buyType, sword.buy}));
 }
 
 TEST(RecipePath, EndsAtItsLastLevel) {

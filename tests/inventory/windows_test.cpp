@@ -10,6 +10,7 @@
 #include "data/save/data_base.h"
 #include "data/ui/purchase_dialog.h"
 #include "data/ui/tutorial_pointer.h"
+#include "engine/audio/audio.h"
 #include "inventory/blend/recipe_tree.h"
 #include "inventory/hero/skills_view.h"
 #include "town/common/windows.h"
@@ -162,6 +163,27 @@ TEST_F(InventoryWindows, AShortageOfGoldOpensTheExchangeAndTakesNothing) {
     openRecipe(player, 5043);
     expectExchangeAfter("RecipeTree/button_0");
     EXPECT_EQ(ownedGoods().count(GoodsType::Chip, 5043), 10);
+}
+
+TEST_F(InventoryWindows, AMissingPieceOfEquipmentIsSoldAsEquipment) {
+    constexpr int kBlueprintOfTheFreedSword = 5042;
+    constexpr int kCursedSword = 10025;
+    constexpr int kGold = 10'000;
+    enterTown({.level = 82, .gold = kGold},
+              {{GoodsType::Chip, kBlueprintOfTheFreedSword, 1}, {GoodsType::Chip, 5052, 99}});
+    const GoodsBase& sword = *findGoods(GoodsType::Equip, kCursedSword);
+    ASSERT_EQ(sword.buyType, Currency::Gold);
+    openHeroWindow(player, UiTag::Fragments);
+    openRecipe(player, kBlueprintOfTheFreedSword);
+    press("RecipeTree/button_0");
+    press("RecipeTree/button_1");
+    EXPECT_EQ(textOf("Purchase/Label_25"), "购买装备");
+    EXPECT_EQ(textOf("Purchase/Label_27"), fmt::format("是否使用{}金币购买1件装备", sword.buy));
+    const int clicks = audio::timesPlayed("80.mp3");
+    press("Purchase/Button_3");
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), clicks) << "this purchase makes no sound";
+    EXPECT_EQ(ownedGoods().count(GoodsType::Equip, kCursedSword), 1);
+    EXPECT_EQ(gameData().getCurrentGold(), kGold - sword.buy);
 }
 
 TEST_F(InventoryWindows, TheSellDialogStaysWithinWhatIsOwned) {

@@ -2,7 +2,9 @@
 
 #include "autoplay/driver/scripted_server.h"
 #include "autoplay/driver/town_fixture.h"
+#include "data/save/data_base.h"
 #include "data/services.h"
+#include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "online/competitive_layer.h"
@@ -170,22 +172,43 @@ TEST_F(Online, WhileTheServerHangsTheGameRunsOnAndALateYesStartsNoRun) {
     EXPECT_TRUE(shows("SystemMenu"));
 }
 
-TEST_F(Online, APurchaseIsPaidWhenItIsAcceptedEvenIfTheWindowHasGone) {
-    server.script(UseAp, {R"({"ret":8})"});
-    server.script(BuyAp, {R"({"ret":0,"ap":65})"});
-    setBalances(0, 99);
-    openArena();
-    press("Arena/button_1");
-    press("Arena/Button_3");
-    setBalances(0, 100);
-    {
-        const auto hanging = server.hang();
-        for (const char* button : {"Arena/Button_3", "Arena/BackBar/Button_0"}) tapWithoutWaiting(button);
-        EXPECT_EQ(gameData().getCurrentDiamond(), 100);
+TEST_F(Online, APurchaseIsPaidWhenItIsSentAndKeptOnlyIfTheServerAcceptsEvenAfterTheWindowHasGone) {
+    struct Case {
+        ScriptedServer::Answer answer;
+        int diamondsLeft;
+    };
+    const Case cases[] = {
+        {R"({"ret":0,"ap":65})", 0},  {R"({"ret":9})", 100}, {R"({"ret":5})", 100},
+        {{R"({"ret":0})", 500}, 100}, {"{}", 100},
+    };
+    for (const auto& [answer, diamondsLeft] : cases) {
+        SCOPED_TRACE(answer.body);
+        server.script(UseAp, {R"({"ret":8})"});
+        server.script(BuyAp, {answer});
+        setBalances(0, 100);
+        saveData().diamondsSpent = 0;
+        openArena();
+        press("Arena/button_1");
+        {
+            const auto hanging = server.hang();
+            for (const char* button : {"Arena/Button_3", "Arena/BackBar/Button_0"}) tapWithoutWaiting(button);
+            EXPECT_EQ(gameData().getCurrentDiamond(), 0) << "taken when the request is sent";
+        }
+        host.wait(1);
+        EXPECT_EQ(gameData().getCurrentDiamond(), diamondsLeft);
+        EXPECT_EQ(saveData().diamondsSpent, 100 - diamondsLeft);
     }
-    host.wait(1);
-    EXPECT_EQ(gameData().getCurrentDiamond(), 0);
-    EXPECT_EQ(timesCalled(BuyAp), 1);
+    EXPECT_EQ(timesCalled(BuyAp), std::ssize(cases));
+}
+
+TEST_F(Online, TheBuyDialogClicksWithTheSoundOff) {
+    server.script(UseAp, {R"({"ret":8})"});
+    openArena();
+    global().setSoundState(false);
+    press("Arena/button_1");
+    const int clicks = audio::timesPlayed("80.mp3");
+    press("Purchase/Button_16");
+    EXPECT_EQ(audio::timesPlayed("80.mp3"), clicks + 1);
 }
 
 TEST_F(Online, WithNoServerTheTutorialGoesOnAndTheBoardShowsTheGamesOwnNotices) {

@@ -75,6 +75,7 @@ void Enemy::updateDirection(Facing facing) {
 void Enemy::updateState(EnemyState state) {
     if (paused_ || state_ == EnemyState::Die) return;
     state_ = state;
+    throwing_ = false;
     if (state == EnemyState::Die) {
         add(make<Effect>(EffectKind::DeathPuff));
         global().gameScene->initScreenShake();

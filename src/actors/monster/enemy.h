@@ -91,6 +91,8 @@ private:
     HpBar& hpBar_;
     /// A rat's bomb, while one is under way.
     Ref<Armature> txArmature_;
+    /// The body still holds the end of the throw: no hit, fall or new action has taken it since.
+    bool throwing_ = false;
     std::unique_ptr<EnemyMotion> motion_;
     std::unique_ptr<EnemyAi> ai_;
     StatusEffects status_;

@@ -20,8 +20,9 @@ public:
     void update(float dt);
     /// "stand", "move" or "attack" has played to its end.
     void onActionPlayed();
-    /// A rat's missile has burst.
-    void onMissileOver() { case2AttackOver(); }
+    /// A rat's missile has burst. Unless the rat still stands as it threw, a hit or a fall has taken it meanwhile, and
+    /// the end of that picks what it does next.
+    void onMissileOver(bool stillThrowing);
     /// A knock-back starts a chase.
     void provoke();
     /// A hit reaction has ended.
@@ -75,6 +76,8 @@ private:
     void case2WaitOver();
     void case2MoveOver();
     void case2AttackOver();
+    /// Whether a rat throws again.
+    bool countMissile();
     void runLocationOver();
     void onAttackPlayed();
 

@@ -115,12 +115,20 @@ void EnemyAi::case2AttackOver() {
         attackOreIfNear();
     } else if (kind_.throws == 0) {
         kind_.run ? runLocation() : case2WaitInit();
-    } else if (++missileCount_ < kind_.throws) {
-        case2AttackInit();
     } else {
-        missileCount_ = 0;
-        case2WaitInit();
+        countMissile() ? case2AttackInit() : case2WaitInit();
     }
+}
+
+bool EnemyAi::countMissile() {
+    if (++missileCount_ < kind_.throws) return true;
+    missileCount_ = 0;
+    return false;
+}
+
+void EnemyAi::onMissileOver(bool stillThrowing) {
+    if (stillThrowing) return case2AttackOver();
+    countMissile();
 }
 
 void EnemyAi::runLocationOver() {

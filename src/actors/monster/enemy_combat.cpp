@@ -113,6 +113,7 @@ void Enemy::strikeWith(const Armature& armature, HitForce force) {
 void Enemy::createEnemyTX() {
     // No movement is played, so the body holds the end of its throw.
     state_ = EnemyState::Stand;
+    throwing_ = true;
     if (txArmature_) txArmature_->removeFromParent();
     txArmature_ = &figure_.add(make<Armature>(kMissileArmature, "bullet"));
     txArmature_->setAdditive(true);
@@ -122,7 +123,7 @@ void Enemy::createEnemyTX() {
     });
     txArmature_->onComplete([this](const std::string&) {
         std::exchange(txArmature_, nullptr)->removeFromParent();
-        if (!enemyProperty_.isDead()) ai_->onMissileOver();
+        if (!enemyProperty_.isDead()) ai_->onMissileOver(std::exchange(throwing_, false));
     });
 }
 

@@ -134,6 +134,7 @@ void PotionBelt::offer(const Potion& potion) {
          .question = fmt::format("是否使用{}钻石购买{}{}", potion.packPrice, potion.packSize, potion.name),
          .price = potion.packPrice,
          .withBanner = true,
+         .click = ClickSound::IfSoundOn,
          .deliver = deliver,
          .onClosed = [] { playLayer().resumeGame(); }},
         FadeTips::kZ);

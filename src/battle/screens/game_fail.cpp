@@ -43,7 +43,9 @@ GameFail::GameFail()
     analytics().failLevel(global().stage);
     setImage("Image_10", revivePrice() == 0 ? "bencimianfei.png" : fmt::format("{}.png", revivePrice()));
 
-    button_.setPosition(bind("Button_0", [this] { onButton(); }, {.animated = false}).position());
+    // Unlike the battle's other windows, this one clicks with the sound switched off.
+    button_.setPosition(
+        bind("Button_0", [this] { onButton(); }, {.animated = false, .click = ClickSound::Always}).position());
     button_.onComplete([this](const std::string&) { onButtonPlayed(); });
     number_.setPosition(layout().size().center());
     updateNum();

@@ -47,7 +47,8 @@ GameWinLayer::GameWinLayer()
       stars_(starsForClear(global().hero->getStartLevel())),
       prizes_(layout()),
       chests_(get("boxlayer"), stars_, [this](const Drop& prize) { announce(prize); }),
-      backButton_(bind("Button_0", [this] { backCity(); }, {.when = [this] { return isBoxOver(); }})) {
+      backButton_(bind("Button_0", [this] { backCity(); },
+                       {.when = [this] { return isBoxOver(); }, .click = ClickSound::Never})) {
     global().winLayer = this;
     gameData().countClear(stars_);
     analytics().finishLevel(global().stage);

@@ -49,12 +49,15 @@ PauseLayer::PauseLayer() : Window("bui01_1.json", {.dim = kDim, .modal = true}) 
     showSwitches();
 }
 
+// Unlike the battle's other windows, this one clicks with the sound switched off, the sound switch included.
 void PauseLayer::bindChoice(std::string_view name, std::function<void()> settled, std::function<void()> atOnce) {
-    bind(name, [this, settled = std::move(settled), atOnce = std::move(atOnce)] {
-        hostBridge().closeBanner();
-        run(act::sequence({act::delay(kButtonActionSeconds), act::call(settled)}));
-        if (atOnce) atOnce();
-    });
+    bind(name,
+         [this, settled = std::move(settled), atOnce = std::move(atOnce)] {
+             hostBridge().closeBanner();
+             run(act::sequence({act::delay(kButtonActionSeconds), act::call(settled)}));
+             if (atOnce) atOnce();
+         },
+         {.click = ClickSound::Always});
 }
 
 void PauseLayer::showSwitches() {

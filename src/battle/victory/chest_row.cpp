@@ -60,7 +60,9 @@ void ChestRow::place(ChestKind kind) {
     priceTag.setPosition(spot + kPriceTagOffset - Vec2{priceTag.size().width / 2, 0});
     priceTag.setVisible(false);
     priceTag.get<Label>("label_6").setNumber(chestPrice(kind, stars_));
-    bindButton(priceTag.get<Widget>("button_0"), [this, kind] { buy(kind); }, {.when = [this] { return waiting_; }});
+    // Like the rest of the victory screen, the chests open without a click.
+    bindButton(priceTag.get<Widget>("button_0"), [this, kind] { buy(kind); },
+               {.when = [this] { return waiting_; }, .click = ClickSound::Never});
 
     chest(kind) = {&armature, &priceTag};
 }

@@ -1,6 +1,7 @@
 #include "data/goods/owned_goods.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/catalogue/catalogue.h"
 #include "data/game_data.h"
@@ -125,7 +126,10 @@ void OwnedGoods::take(const GoodsAmount& goods) {
     if (goods.type != GoodsType::Equip) return removeGoods(goods.type, goods.id, goods.count);
 
     const SaveBatch batch;
-    const auto order = [&](const Equip& piece) { return std::pair(piece.getID() != goods.id, piece.getMarkID()); };
+    // What the heroes wear, and the growth paid for, go last.
+    const auto order = [&](const Equip& piece) {
+        return std::tuple(piece.getID() != goods.id, !piece.isInBag(), piece.getLv(), piece.getMarkID());
+    };
     for (int left = std::min(goods.count, count(goods.type, goods.id)); left > 0; --left) {
         removeEquip(*std::ranges::min_element(equipment_, {}, order));
     }

@@ -34,7 +34,8 @@ public:
 
     /// Gives goods of any kind. For gold, `count` is the amount.
     void grant(const GoodsAmount& goods);
-    /// Takes goods of any of the four kinds; of equipment, the pieces with the lowest marks.
+    /// Takes goods of any of the four kinds. Of equipment it takes the pieces in the bag first, the least strengthened
+    /// of them first, and the worn ones only when no other is left.
     void take(const GoodsAmount& goods);
 
     /// Adds gems, items or fragments, up to their stock. During the tutorial's lottery prize it gives the badges

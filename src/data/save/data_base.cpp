@@ -38,6 +38,7 @@ bool DataBase::load() {
     if (!document) logDebug("GetParseError {}", error);
     auto save = document ? readSave(*document) : std::nullopt;
     if (!save) return false;
+    if (rewritingLoses(*save, *document)) keepMendedFile(*text);
 
     data_ = std::move(*save);
     document_ = std::move(*document);
@@ -51,6 +52,20 @@ void DataBase::keepUnusableFile() {
     } else {
         mayWrite_ = false;
         logError("{} can be neither used nor moved. It is left alone, and this game will not be saved.", path_);
+    }
+}
+
+// The game goes on with what it could read, and the file as it was stays beside it.
+void DataBase::keepMendedFile(std::string_view text) {
+    if (const auto copy = keepCopyAside(path_, text, settings().syncSaves)) {
+        logWarn("{} holds values that this game cannot use. It is kept as {}, and the game goes on without them.",
+                path_, *copy);
+    } else {
+        mayWrite_ = false;
+        logError(
+            "{} holds values that this game cannot use, and no copy of it can be made. It is left alone, and "
+            "this game will not be saved.",
+            path_);
     }
 }
 

@@ -12,7 +12,8 @@ class DataBase {
 public:
     static DataBase& getInstance();
 
-    /// Reads the file, or starts a new game. A file that is no save is kept beside the new one.
+    /// Reads the file, or starts a new game. A file that is no save is kept beside the new one, and so is a copy of
+    /// a save that holds anything that the game cannot use.
     void initDB();
     bool isOpen() const { return !path_.empty(); }
 
@@ -27,6 +28,7 @@ private:
 
     bool load();
     void keepUnusableFile();
+    void keepMendedFile(std::string_view text);
 
     SaveData data_;
     Json document_;  // Carries the members that this version does not know.

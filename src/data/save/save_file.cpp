@@ -42,6 +42,13 @@ void syncFolderOf(const std::string& path) {
     ::close(folder);
 }
 
+std::string freeNameAside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string aside = path + ".damaged-" + std::to_string(number);
+        if (::access(aside.c_str(), F_OK) != 0) return aside;
+    }
+}
+
 }  // namespace
 
 std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync) {
@@ -57,12 +64,15 @@ std::error_code replaceFile(const std::string& path, std::string_view bytes, boo
 }
 
 std::optional<std::string> setFileAside(const std::string& path) {
-    for (int number = 1;; ++number) {
-        const std::string aside = path + ".damaged-" + std::to_string(number);
-        if (::access(aside.c_str(), F_OK) == 0) continue;
-        if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
-        return aside;
-    }
+    const std::string aside = freeNameAside(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    return aside;
+}
+
+std::optional<std::string> keepCopyAside(const std::string& path, std::string_view bytes, bool sync) {
+    const std::string aside = freeNameAside(path);
+    if (replaceFile(aside, bytes, sync)) return std::nullopt;
+    return aside;
 }
 
 }  // namespace velmora

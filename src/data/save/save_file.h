@@ -13,5 +13,7 @@ std::error_code replaceFile(const std::string& path, std::string_view bytes, boo
 
 /// Renames a file to the first free name of PATH.damaged-1, PATH.damaged-2, …, and says which.
 std::optional<std::string> setFileAside(const std::string& path);
+/// Writes `bytes` under the name that setFileAside would give, leaving the file itself alone, and says which.
+std::optional<std::string> keepCopyAside(const std::string& path, std::string_view bytes, bool sync);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "data/save/save_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -117,11 +118,16 @@ public:
         save.equipment.clear();
         for (const Json& entry : object_[key].items()) {
             auto& piece = save.equipment.emplace_back();
-            if (entry["ID"].isInt()) visitPiece(Reader(entry), piece.emplace());
+            if (isWholeNumber(entry["ID"])) visitPiece(Reader(entry), piece.emplace());
         }
     }
 
 private:
+    // Other writers of JSON may give a whole number as 10001.0, and it is the same number.
+    static bool isWholeNumber(const Json& json) {
+        return json.isInt() || (json.isNumber() && json.asDouble() == std::trunc(json.asDouble()));
+    }
+
     static void read(const Json& json, int& value, Range range) {
         if (json.isNumber()) value = static_cast<int>(std::clamp<double>(json.asDouble(), range.min, range.max));
     }
@@ -228,6 +234,24 @@ void emptySlotsOfUnownedGoods(SaveData& save, HeroSave& hero) {
     }
 }
 
+// Members and items may be added, but none may change or go.
+bool holdsAll(const Json& after, const Json& before) {
+    if (before.isObject()) {
+        return after.isObject() && std::ranges::all_of(before.members(), [&](const Json::Member& member) {
+                   const Json* kept = after.find(member.key);
+                   return kept && holdsAll(*kept, member.value);
+               });
+    }
+    if (before.isArray()) {
+        if (!after.isArray() || after.size() < before.size()) return false;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!holdsAll(after[i], before[i])) return false;
+        }
+        return true;
+    }
+    return after == before;
+}
+
 }  // namespace
 
 std::optional<SaveData> readSave(const Json& document) {
@@ -242,6 +266,12 @@ std::optional<SaveData> readSave(const Json& document) {
 
 void writeSave(const SaveData& save, Json& document) {
     visitSave(Writer(document), save);
+}
+
+bool rewritingLoses(const SaveData& save, const Json& document) {
+    Json rewritten = document;
+    writeSave(save, rewritten);
+    return !holdsAll(rewritten, document);
 }
 
 }  // namespace velmora

@@ -14,4 +14,7 @@ std::optional<SaveData> readSave(const Json& document);
 /// Writes `save` over the document, leaving the members that this version does not know.
 void writeSave(const SaveData& save, Json& document);
 
+/// Whether writing `save` over the document it was read from would change or drop a value that the document holds.
+bool rewritingLoses(const SaveData& save, const Json& document);
+
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "data/ui/purchase_dialog.h"
 
+#include <utility>
+
 #include "data/game_data.h"
 #include "data/save/save_batch.h"
 #include "data/services.h"
@@ -15,9 +17,25 @@ PurchaseDialog::PurchaseDialog(Offer offer) : Window("u104_1.json", {.modal = tr
     setImage("Image_9", offer_.icon);
     setText("Label_25", offer_.title);
     setText("Label_27", offer_.question);
-    bind("Button_3", [this] { buy(); }, {.click = ClickSound::IfSoundOn});
-    bind("Button_16", [this] { close(); }, {.click = ClickSound::IfSoundOn});
+    // The banner goes with any release, also one that buys nothing.
+    bind("Button_3",
+         [this] {
+             closeBanner();
+             buy();
+         },
+         {.click = offer_.click});
+    bind("Button_16",
+         [this] {
+             closeBanner();
+             close();
+         },
+         {.click = offer_.click});
     if (offer_.withBanner) hostBridge().showBanner();
+    bannerUp_ = offer_.withBanner;
+}
+
+void PurchaseDialog::closeBanner() {
+    if (std::exchange(bannerUp_, false)) hostBridge().closeBanner();
 }
 
 void PurchaseDialog::buy() {
@@ -32,8 +50,13 @@ void PurchaseDialog::buy() {
 }
 
 void PurchaseDialog::onClose() {
-    if (offer_.withBanner) hostBridge().closeBanner();
     if (offer_.onClosed) offer_.onClosed();
+}
+
+// Also when the window beneath takes the dialog with it.
+void PurchaseDialog::onExit() {
+    Window::onExit();
+    closeBanner();
 }
 
 }  // namespace velmora

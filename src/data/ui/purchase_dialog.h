@@ -15,8 +15,10 @@ struct Offer {
     std::string question;
     int price = 0;
     Currency currency = Currency::Diamond;
-    /// Whether the host shows its banner meanwhile.
+    /// Whether the host shows its banner until the dialog goes or one of its buttons is released.
     bool withBanner = false;
+    /// The battle's dialog clicks only while the sound is on; the recipe tree's buys in silence.
+    ClickSound click = ClickSound::Always;
 
     /// Whether the price is only checked against the balance, and taken by whoever delivers.
     bool paidLater = false;
@@ -40,11 +42,14 @@ public:
 
 protected:
     void onClose() override;
+    void onExit() override;
 
 private:
     void buy();
+    void closeBanner();
 
     Offer offer_;
+    bool bannerUp_ = false;
 };
 
 }  // namespace velmora

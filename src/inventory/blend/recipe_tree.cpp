@@ -178,12 +178,15 @@ void RecipeTree::offerPurchase() {
         refresh();
     };
     const std::string_view currency = price.currency == Currency::Gold ? "金币" : "钻石";
+    const bool isEquipment = goods.type == GoodsType::Equip;
+    const std::string_view pieces = isEquipment ? "件装备" : "个碎片";
     PurchaseDialog::open(*this,
-                         {.icon = purchase->recipe->iconId,
-                          .title = "购买碎片",
-                          .question = fmt::format("是否使用{}{}购买{}个碎片", price.amount, currency, goods.count),
+                         {.icon = isEquipment ? findGoods(goods.type, goods.id)->iconId : purchase->recipe->iconId,
+                          .title = isEquipment ? "购买装备" : "购买碎片",
+                          .question = fmt::format("是否使用{}{}购买{}{}", price.amount, currency, goods.count, pieces),
                           .price = price.amount,
                           .currency = price.currency,
+                          .click = ClickSound::Never,
                           .deliver = deliver,
                           .onShortage = [price] { offerExchangeIfShort(price); }});
 }

@@ -1,5 +1,6 @@
 #include "inventory/rules/recipe_path.h"
 
+#include "data/catalogue/catalogue.h"
 #include "data/goods/owned_goods.h"
 
 namespace velmora {
@@ -48,7 +49,10 @@ std::optional<Purchase> RecipePath::purchase() const {
     const ChipBase& chip = *recipeAt(level() - 1);
     const std::optional<GoodsAmount> shortage = firstShortage(chip);
     if (!shortage || shortage->id != goodsAt(level()).id) return std::nullopt;
-    return Purchase{&chip, *shortage, {chip.buyType, saturate(1LL * chip.buy * shortage->count)}};
+    // A piece of equipment is sold at its own price; other goods at the price of the recipe that needs them.
+    const GoodsBase* seller = shortage->type == GoodsType::Equip ? findGoods(shortage->type, shortage->id) : &chip;
+    if (!seller) return std::nullopt;
+    return Purchase{&chip, *shortage, {seller->buyType, saturate(1LL * seller->buy * shortage->count)}};
 }
 
 void RecipePath::finishPurchase() {

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-/// The missing pieces of one ingredient, at the price that the recipe's fragment sets.
+/// The missing pieces of one ingredient: equipment at its own price, anything else at the price that the recipe's
+/// fragment sets.
 struct Purchase {
     const ChipBase* recipe = nullptr;
     GoodsAmount goods;

@@ -5,6 +5,7 @@
 #include "actors/empty_room.h"
 #include "battle/effects/pickup.h"
 #include "engine/core/random.h"
+#include "engine/skeleton/armature.h"
 
 namespace velmora {
 namespace {
@@ -119,6 +120,31 @@ TEST_F(Monsters, ARatsBombWaitsWithThePausedRatAndNeverRevivesIt) {
     rat->setResume();
     EXPECT_FALSE(reaches(*rat, EnemyState::Attack, 3));
     EXPECT_TRUE(rat->getDead());
+}
+
+bool carriesBomb(const Node& node) {
+    const auto* armature = dynamic_cast<const Armature*>(&node);
+    if (armature && armature->movement() == "bullet") return true;
+    return std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return carriesBomb(*child); });
+}
+
+TEST_F(Monsters, ARatsBombThatEndsInAHitReactionLeavesTheReactionAndTheFallToFinish) {
+    using enum EnemyState;
+    const auto rat = spawn(kSlyRat, {200, 0});
+    ASSERT_TRUE(reaches(*rat, Attack));
+    ASSERT_TRUE(host.waitUntil([&] { return carriesBomb(*rat); }));
+    throwInto(*rat, HitType::HighBlast, HighBlast);
+
+    bool endedInTheAir = false;
+    std::set<EnemyState> states;
+    ASSERT_TRUE(host.waitUntil([&] {
+        endedInTheAir |= !carriesBomb(*rat) && rat->y() > kMiddle.y;
+        states.insert(rat->state());
+        return rat->state() == Landing;
+    }));
+    EXPECT_TRUE(endedInTheAir);
+    EXPECT_EQ(states, (std::set{HighBlast, FlyDown, Landing}));
+    EXPECT_TRUE(reaches(*rat, Attack)) << "it goes on fighting once it has landed";
 }
 
 TEST_F(Monsters, AnOreStaysPutRecoversFromHitsAndBreaksEvenWhenItsLastHitCameDuringAPause) {

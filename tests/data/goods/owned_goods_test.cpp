@@ -87,7 +87,7 @@ TEST(OwnedGoods, ATakenPieceLeavesItsSlotAndAHole) {
     EXPECT_EQ(savedGame()["equipVector"][2]["isVisible"], Json(false));
     EXPECT_EQ(warrior.stats().critAdd, 80);
 
-    ownedGoods().take({Equip, kHat, 1});
+    ownedGoods().removeEquip(*hat);
     EXPECT_EQ(warrior.getCurrentHatImageID(), -1);
     EXPECT_EQ(warrior.stats().critAdd, 50);
     EXPECT_TRUE(savedGame()["equipVector"][2].isNull());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "data/game_data.h"
 #include "data/global.h"
@@ -170,11 +171,76 @@ TEST(SaveFormat, AnyDamagedSaveLoadsToAPlayableGame) {
             expectAPlayableGame();
         })) << text.substr(0, 4000);
 
+        // A usable file may still lose values to mending; then it is kept as well.
         const Json parsed = Json::parse(text).value_or(Json());
         const bool usable = parsed["gamedata"].isObject() && parsed["property"].isObject();
-        EXPECT_EQ(readFile(kept), usable ? std::nullopt : std::optional(text));
+        if (!usable || fileExists(kept)) {
+            EXPECT_EQ(readFile(kept), text);
+        }
         std::filesystem::remove(kept);
     }
+}
+
+// A save of a game with gems, fragments and a rolled weapon worn in its first slot.
+std::string playedSave() {
+    writeSmallPack();
+    EXPECT_TRUE(inAnotherProcess([] {
+        loadGame();
+        ownedGoods().grant({GoodsType::Gem, kRuby, 2});
+        ownedGoods().grant({GoodsType::Chip, kShard, 2});
+        gameData().addGold(234);
+        global().playedProperty().updateGem(0, ownedGoods().findGem(kRuby));
+        global().playedProperty().updateEquip(EquipSlot::Weapon, ownedGoods().addEquip(kRolledSword));
+    }));
+    return *readFile(savePath());
+}
+
+TEST(SaveFormat, WholeNumbersWrittenWithAFractionReadAsTheSameGame) {
+    const std::string played = playedSave();
+    const std::string asDoubles = std::regex_replace(played, std::regex(R"((-?\d+)(?=[,\]}]))"), "$1.0");
+    ASSERT_THAT(asDoubles, HasSubstr(fmt::format(R"("ID":{}.0,"markID":)", kRolledSword)));
+    EXPECT_EQ(readSave(json(asDoubles)), readSave(json(played)));
+
+    writeSaveFile(asDoubles);
+    ASSERT_TRUE(inAnotherProcess([] {
+        loadGame();
+        EXPECT_EQ(gameData().getCurrentGold(), 1234);
+        EXPECT_EQ(ownedGoods().equipment().size(), 3u);
+        const Equip* weapon = global().playedProperty().getEquip(EquipSlot::Weapon);
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(weapon->getID(), kRolledSword);
+        EXPECT_EQ(ownedGoods().findGem(kRuby)->getNum(), 2);
+    }));
+    EXPECT_FALSE(fileExists(savePath() + ".damaged-1"));
+}
+
+TEST(SaveFormat, AFileThatLosesAValueToMendingIsKeptAsItWas) {
+    const std::string played = playedSave();
+    const std::string sword = fmt::format(R"("ID":{},)", kRolledSword);
+    const std::pair<std::string, std::string> losses[] = {
+        {sword, fmt::format(R"("ID":{}.5,)", kRolledSword)}, {sword, fmt::format(R"("ID":"{}",)", kRolledSword)},
+        {"\"currentGold\":1234", "\"currentGold\":1e30"},    {"\"equipVector\":[", "\"equipVector\":[7,"},
+        {"\"itemVector\":[", "\"itemVector\":[[0,4],"},
+    };
+    const std::string kept = savePath() + ".damaged-1";
+    for (const auto& [from, to] : losses) {
+        SCOPED_TRACE(to);
+        std::string text = played;
+        ASSERT_NE(text.find(from), std::string::npos);
+        text.replace(text.find(from), from.size(), to);
+        writeSaveFile(text);
+        ASSERT_TRUE(inAnotherProcess([] {
+            loadGame();
+            gameData().addGold(1);
+        }));
+        EXPECT_EQ(readFile(kept), text);
+        EXPECT_NE(readFile(savePath()), text);
+        std::filesystem::remove(kept);
+    }
+
+    writeSaveFile(played);
+    ASSERT_TRUE(inAnotherProcess([] { loadGame(); }));
+    EXPECT_FALSE(fileExists(kept));
 }
 
 TEST(SaveFormat, TheLogNeverShowsTheAccountId) {

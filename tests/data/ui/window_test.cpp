@@ -4,6 +4,7 @@
 
 #include "data/game_data.h"
 #include "data/global.h"
+#include "data/services.h"
 #include "data/startup.h"
 #include "data/ui/common_use_action.h"
 #include "data/ui/fade_tips.h"
@@ -91,6 +92,40 @@ TEST(PurchaseDialog, IsSingleAndModalAndSellsOnlyWhatCanBePaid) {
     EXPECT_EQ(events, "delivered closed short closed ");
     EXPECT_EQ(gameData().getCurrentDiamond(), 40);
     EXPECT_EQ(below.presses, 0);
+}
+
+struct BannerLog : HostBridge {
+    explicit BannerLog(std::string& log) : log(log) {}
+    void showBanner() override { log += "shown "; }
+    void closeBanner() override { log += "closed "; }
+    std::string& log;
+};
+
+TEST(PurchaseDialog, TheBannerGoesWithAnyReleaseAndWithTheDialogHoweverItGoes) {
+    TestHost host;
+    loadGame();
+    std::string log;
+    install(std::make_unique<BannerLog>(log));
+    const auto offer = [](int price) { return Offer{.price = price, .withBanner = true, .deliver = [] {}}; };
+    const std::function<void(Window&)> endings[] = {
+        [&](Window&) { host.tap("Button_3"); },
+        [&](Window&) { host.tap("Button_16"); },
+        [&](Window& below) { below.close(); },
+    };
+    for (const auto& end : endings) {
+        Window& below = host.show(make<MessageBox>());
+        PurchaseDialog::open(below, offer(1));
+        end(below);
+        EXPECT_EQ(std::exchange(log, ""), "shown closed ");
+    }
+
+    Window& below = host.show(make<MessageBox>());
+    PurchaseDialog::open(below, offer(kMaxAmount));
+    host.tap("Button_3");
+    EXPECT_EQ(log, "shown closed ") << "a refused purchase";
+    ASSERT_NE(below.child(PurchaseDialog::kTag), nullptr);
+    host.tap("Button_16");
+    EXPECT_EQ(log, "shown closed ");
 }
 
 TEST(TutorialPointer, StaysOnItsTargetAndLetsTouchesThrough) {
