@@ -3,6 +3,11 @@
 set -eu
 root=$(dirname "$0")
 
+# The help needs nothing installed or built: it is the very text that the game prints.
+for flag in "$@"; do
+    case $flag in -h | --help) exec cat "$root/src/hosts/desktop/help.txt" ;; esac
+done
+
 (
     cd "$root"
     tools/install-packages.sh play

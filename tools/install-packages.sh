@@ -12,16 +12,28 @@ if ! command -v apt-get >/dev/null; then
     exit 0
 fi
 
+# One query for them all: dpkg leaves out those it has never heard of, and those are missing too.
+installed=" $(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $packages 2>/dev/null | sed -n 's/^installed //p' | xargs) "
 missing=
 for package in $packages; do
-    dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing="$missing $package"
+    case $installed in *" $package "*) ;; *) missing="$missing $package" ;; esac
 done
 [ -n "$missing" ] || exit 0
 
-echo "Installing:$missing" >&2
-sudo=
-[ "$(id -u)" = 0 ] || sudo=sudo
-if ! { $sudo apt-get update && $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing; }; then
-    echo "That failed. As root, run: apt-get install$missing" >&2
+# What runs is what a user without root is told to run.
+update="apt-get update"
+install="apt-get install -y --no-install-recommends$missing"
+tell_root() {
+    printf '%s\n' "$1" "To install them, run these two commands as root, and then try again:" "    $update" "    $install" >&2
     exit 1
+}
+
+if [ "$(id -u)" = 0 ]; then
+    sudo=
+elif command -v sudo >/dev/null; then
+    sudo=sudo
+else
+    tell_root "These Debian packages are missing:$missing"
 fi
+echo "Installing:$missing" >&2
+$sudo $update && $sudo $install || tell_root "That failed, so these Debian packages are still missing:$missing"

@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
+#include <sstream>
 
 #include "engine/core/files.h"
+#include "hosts/desktop/options.h"
 #include "support/folders.h"
 #include "support/process.h"
 
@@ -11,6 +14,7 @@ namespace velmora {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string velmora(std::string_view flags) {
     return fmt::format("env XDG_DATA_HOME={} {}velmora {}", scratchFolder(), programFolder(), flags);
@@ -33,16 +37,56 @@ TEST(Desktop, SaysWhyItCannotStart) {
     expectRefusal("--save-dir /dev/null/saves", "cannot be saved in /dev/null/saves");
 }
 
-TEST(Desktop, PlaysWithNoSoundDeviceAndSavesWhenToldToEnd) {
+int linesAboutSound(const std::string& output) {
+    std::istringstream lines(output);
+    int found = 0;
+    for (std::string line; std::getline(lines, line);)
+        found += line.find("sound") != line.npos || line.find("ALSA") != line.npos;
+    return found;
+}
+
+TEST(Desktop, WithNoSoundCardPlaysInSilenceSaysSoOnceAndSavesWhenToldToEnd) {
     const VirtualDisplay display;
-    setenv("SDL_AUDIODRIVER", "none", true);
-    Process game(velmora("--log-level info"));
-    for (std::string line; line.find("No sound device") == line.npos;) ASSERT_NE(line = game.readLine(), "");
+    // Sends the search for a device through ALSA, to a card that no computer has.
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("ALSA_CARD", "absent", true);
+    Process game(velmora(""));
+    std::string output;
+    for (std::string line; line.find("No sound device") == line.npos; output += line) {
+        ASSERT_NE(line = game.readLine(), "") << output;
+    }
 
     const Process::Result result = game.terminate();
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, testing::Not(HasSubstr("error")));
+    output += result.output;
+    EXPECT_EQ(result.status, 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("error")));
+    EXPECT_EQ(linesAboutSound(output), 1) << output;
     EXPECT_TRUE(fileExists(scratchFolder() + "velmora/myDB.json"));
+}
+
+// The flags of the help's lines that start with one, such as "  -h, --help  Print this help".
+std::set<std::string> flagsListedIn(const std::string& help) {
+    std::set<std::string> flags;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        for (std::string word; line.starts_with("  -") && words >> word && word.starts_with('-');) {
+            if (word.ends_with(',')) word.pop_back();
+            flags.insert(word);
+        }
+    }
+    return flags;
+}
+
+TEST(Desktop, RunShPrintsTheGamesOwnHelpWhichListsEveryFlag) {
+    const Process::Result game = Process(velmora("--help")).wait();
+    const Process::Result script = Process(fmt::format("sh {}run.sh --fullscreen --help", sourceFolder())).wait();
+    EXPECT_EQ(game.status, 0);
+    EXPECT_EQ(script.status, 0);
+    EXPECT_EQ(script.output, game.output);
+
+    const std::vector<std::string> names = flagNames();
+    EXPECT_EQ(flagsListedIn(game.output), std::set<std::string>(names.begin(), names.end())) << game.output;
 }
 
 }  // namespace

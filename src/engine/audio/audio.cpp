@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/clock.h"
@@ -19,6 +22,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
+constexpr int kAlsaMessageBytes = 512;
 
 struct Effect {
     Owned<Mix_Chunk, Mix_FreeChunk> samples;
@@ -50,15 +54,28 @@ Effect& loadEffect(std::string_view name) {
     return effect;
 }
 
+// With no sound card, SDL's search for one through ALSA would write a page of ALSA's complaints to the terminal.
+// They go to the debug log, and the terminal gets the one line that matters.
+void traceAlsa(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    char message[kAlsaMessageBytes];
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    logDebug("ALSA {}:{} ({}): {}{}{}", file, line, function, message, error ? ": " : "",
+             error ? snd_strerror(error) : "");
+}
+
 }  // namespace
 
 bool open() {
+    snd_lib_error_set_handler(traceAlsa);
     mixer.hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                       Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (mixer.hasDevice) {
         Mix_AllocateChannels(kEffectChannels);
     } else {
-        logInfo("No sound device, so the game is silent ({})", SDL_GetError());
+        logWarn("No sound device, so the game is silent ({})", SDL_GetError());
     }
     return mixer.hasDevice;
 }
@@ -66,10 +83,12 @@ bool open() {
 void close() {
     const bool hadDevice = mixer.hasDevice;
     mixer = {};
-    if (!hadDevice) return;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (hadDevice) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    snd_lib_error_set_handler(nullptr);
 }
 
 // Music is streamed from its file, so there is nothing to load ahead.

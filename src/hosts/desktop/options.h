@@ -2,6 +2,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/gfx/bitmap.h"
@@ -21,5 +22,8 @@ struct DesktopOptions {
 
 /// The options or, once the help or a complaint has been printed, the status to exit with.
 std::variant<DesktopOptions, int> parseOptions(int argc, const char* const* argv);
+
+/// Every name of every flag that parseOptions takes, such as "-h" and "--help", for the help to be held against.
+std::vector<std::string> flagNames();
 
 }  // namespace velmora
