@@ -6,7 +6,10 @@
 #include "battle/camera.h"
 #include "battle/effects/effects_hub.h"
 #include "battle/game_layer.h"
+#include "battle/game_scene.h"
 #include "battle/room/mining_field.h"
+#include "battle/room/room.h"
+#include "battle/room/survival_waves.h"
 #include "data/global.h"
 #include "data/startup.h"
 #include "engine/tilemap/tmx.h"
@@ -16,6 +19,18 @@ namespace {
 
 constexpr int kGolem = 5;
 constexpr int kGolemMinion = 16;
+
+/// Strikes every monster down in the same step, as a blow that reaches the whole field does.
+void wipeOutTheField() {
+    for (const Ref<Enemy>& enemy : std::vector(playLayer().enemies())) {
+        enemy->hitSetState(HitType::Normal, kMaxAmount);
+        enemy->hitSetState(HitType::Normal, 0);
+    }
+}
+
+long livingMonsters() {
+    return std::ranges::count_if(playLayer().enemies(), [](const Ref<Enemy>& enemy) { return !enemy->getDead(); });
+}
 
 long minionsOnField() {
     return std::ranges::count_if(playLayer().enemies(), [](const Ref<Enemy>& enemy) {
@@ -52,6 +67,40 @@ TEST(Minions, ASummonsEndsWithItsBossAndEveryFallenMinionIsCountedOff) {
     for (const Ref<Enemy>& enemy : std::vector(playLayer().enemies())) enemy->hitSetState(HitType::Normal, kMaxAmount);
     ASSERT_TRUE(host.waitUntil([] { return playLayer().enemies().empty(); }));
     EXPECT_EQ(boss->summons().attack3Count, 5 - called);
+}
+
+TEST(Encounter, AFieldEmptiedAtOnceClearsTheRoomThoughMoreWereToCome) {
+    Player host;
+    prepareSave({.level = 30});
+    const GameScene& scene = enterBattle(host, {.stage = {1, 1}, .room = 1});
+    const RoomBase& room = *currentRoom();
+    int budget = 0;
+    for (const EnemyGroup& group : room.enemies) budget += group.count;
+    ASSERT_GT(budget, room.maxEnemyCount);
+    awaitFight(host);
+    host.beforeEachStep([] { global().playedProperty().addHp(kMaxAmount); });
+
+    wipeOutTheField();
+    ASSERT_TRUE(host.waitUntil([&] { return scene.processState() >= ProcessState::Cleared; }, 1));
+    EXPECT_TRUE(host.waitUntil([] { return livingMonsters() > 0; }, 1)) << "the rest come after the clear";
+}
+
+TEST(Survival, AWaveWipedOutAtOnceEndsEarlyAndOnlyOnce) {
+    constexpr int kWave = 2;
+    Player host;
+    prepareSave({.level = 30});
+    global().survival = {.wave = kWave, .countdown = SurvivalWaves::kWaveSeconds};
+    enterBattle(host, {.type = BattleType::Survival});
+    awaitFight(host);
+    host.beforeEachStep([] { global().playedProperty().addHp(kMaxAmount); });
+    ASSERT_LT(playLayer().enemies().size(), survivalWave(kWave, 30).budget);
+
+    wipeOutTheField();
+    ASSERT_TRUE(host.waitUntil([] { return global().survival.wave == kWave + 1; }, 1));
+    EXPECT_FALSE(host.waitUntil([] { return global().survival.wave > kWave + 1 || livingMonsters() > 0; }, 2.5f))
+        << "the pause between waves is no second wipe-out";
+    EXPECT_TRUE(host.waitUntil([] { return livingMonsters() > 0; }, 1));
+    EXPECT_EQ(global().survival.wave, kWave + 1);
 }
 
 TEST(Mining, ARoomWithFewLandTilesGetsAnOreAndARatOnEach) {
