@@ -194,6 +194,22 @@ TEST_F(BossFight, DeathEndsTheSonicDashInsideTheRoom) {
     EXPECT_TRUE(Rect::of(playLayer().map().size()).contains(boss->position()));
 }
 
+TEST_F(BossFight, TheQueenShrugsOffBlowsOnlyWhileHerDashIsPlayed) {
+    meet(8);
+    ordinary().ai().startAttack({Attack4});
+    host.step(3);
+    hit(1);
+    EXPECT_NE(ordinary().ai().state(), BossAiState::Blow);
+    EXPECT_EQ(ordinary().state(), Attack4);
+
+    // Her dash may outlast its movement, which then gives way to her stand.
+    ordinary().updateState(Stand);
+    hit(1);
+    EXPECT_EQ(ordinary().ai().state(), BossAiState::Blow);
+    ASSERT_TRUE(host.waitUntil([&] { return boss->x() < 0 || boss->x() > playLayer().map().size().width; }, 6))
+        << "the dash still passes the sides";
+}
+
 TEST_F(BossFight, DeathEndsTheVolleyAndTheRetaliation) {
     meet(11);
     ordinary().ai().startAttack({Attack4});
