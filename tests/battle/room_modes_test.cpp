@@ -69,6 +69,47 @@ TEST(Minions, ASummonsEndsWithItsBossAndEveryFallenMinionIsCountedOff) {
     EXPECT_EQ(boss->summons().attack3Count, 5 - called);
 }
 
+TEST(Minions, OnesCalledTowardsAWallSlideNoFurtherThanTheRoomsEdge) {
+    Player host;
+    BossRoom room = findBossRoom(kGolem);
+    room.heroes.tutorial = TutorialStep::PressAdventure;
+    prepareSave(room.heroes);
+    enterBattle(host, room.battle);
+    awaitFight(host);
+    host.beforeEachStep([] { global().playedProperty().addHp(kMaxAmount); });
+    const Ref<Boss> boss = global().boss.get();
+    boss->updateBlowState(boss->targets().at(0), HitType::Normal,
+                          boss->property().getCurrentHp() - boss->property().getMaxHp() * 3 / 10);
+    ASSERT_TRUE(host.waitUntil([&] { return boss->attackLevel() == 3; }, 20));
+    boss->setPause();
+    const Size map = playLayer().map().size();
+    boss->setX(map.width - 60);
+    boss->updateDirection(Facing::Right);
+    const std::vector<Ref<Enemy>> earlier = playLayer().enemies();
+    boss->summons().summonRequest = true;
+
+    // Called beyond the wall, each minion slides back into the room and never further out.
+    struct Track {
+        Ref<Enemy> minion;
+        float firstX, farthestX;
+    };
+    std::vector<Track> called;
+    for (int step = 0; step < 3 * kStepsPerSecond; ++step) {
+        host.step();
+        for (const Ref<Enemy>& enemy : playLayer().enemies()) {
+            if (std::ranges::find(earlier, enemy) != earlier.end()) continue;
+            auto track = std::ranges::find(called, enemy, &Track::minion);
+            if (track == called.end()) track = called.insert(called.end(), {enemy, enemy->x(), enemy->x()});
+            track->farthestX = std::max(track->farthestX, enemy->x());
+        }
+    }
+    ASSERT_EQ(called.size(), 2);
+    for (const Track& track : called) {
+        EXPECT_EQ(track.farthestX, track.firstX);
+        EXPECT_LE(track.minion->getBlockCollision(track.minion->position()).right(), map.width);
+    }
+}
+
 TEST(Encounter, AFieldEmptiedAtOnceClearsTheRoomThoughMoreWereToCome) {
     Player host;
     prepareSave({.level = 30});
