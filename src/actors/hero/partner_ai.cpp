@@ -210,7 +210,7 @@ bool PartnerAi::isCheckEnemy(Size box) {
         if (!enemy->getDead() && !enemy->property().isDead()) consider(enemy->position(), enemy.get(), nullptr);
     }
 
-    // The dragon too is sought where it stands, not at its heads and claws.
+    // Every boss is sought where it stands: the dragon on the floor between its claws.
     Boss* const boss = playLayer().room().boss();
     if (boss && !boss->getDead()) consider(boss->position(), nullptr, boss);
     return found;
