@@ -38,21 +38,30 @@ long minionsOnField() {
     });
 }
 
-TEST(Minions, ASummonsEndsWithItsBossAndEveryFallenMinionIsCountedOff) {
-    Player host;
-    BossRoom room = findBossRoom(kGolem);
-    room.heroes.tutorial = TutorialStep::PressAdventure;
-    prepareSave(room.heroes);
-    enterBattle(host, room.battle);
-    awaitFight(host);
-    host.beforeEachStep([] { global().playedProperty().addHp(kMaxAmount); });
-    const Ref<Boss> boss = global().boss.get();
-    const auto hit = [&](int damage) { boss->updateBlowState(boss->targets().at(0), HitType::Normal, damage); };
+/// Below two fifths of its HP the golem calls two minions, a second apart. It is paused there, against a hero who is
+/// healed on every step.
+class Golem : public testing::Test {
+protected:
+    void SetUp() override {
+        BossRoom room = findBossRoom(kGolem);
+        room.heroes.tutorial = TutorialStep::PressAdventure;
+        prepareSave(room.heroes);
+        enterBattle(host, room.battle);
+        awaitFight(host);
+        host.beforeEachStep([] { global().playedProperty().addHp(kMaxAmount); });
+        boss = global().boss.get();
+        hit(boss->property().getCurrentHp() - boss->property().getMaxHp() * 3 / 10);
+        ASSERT_TRUE(host.waitUntil([&] { return boss->attackLevel() == 3; }, 20));
+        boss->setPause();
+    }
 
-    // Below two fifths of its HP the golem calls two minions, a second apart.
-    hit(boss->property().getCurrentHp() - boss->property().getMaxHp() * 3 / 10);
-    ASSERT_TRUE(host.waitUntil([&] { return boss->attackLevel() == 3; }, 20));
-    boss->setPause();
+    void hit(int damage) const { boss->updateBlowState(boss->targets().at(0), HitType::Normal, damage); }
+
+    Player host;
+    Ref<Boss> boss;
+};
+
+TEST_F(Golem, ASummonsEndsWithItsBossAndEveryFallenMinionIsCountedOff) {
     const long before = minionsOnField();
     boss->summons().attack3Count = 5;
     boss->summons().summonRequest = true;
@@ -69,19 +78,7 @@ TEST(Minions, ASummonsEndsWithItsBossAndEveryFallenMinionIsCountedOff) {
     EXPECT_EQ(boss->summons().attack3Count, 5 - called);
 }
 
-TEST(Minions, OnesCalledTowardsAWallSlideNoFurtherThanTheRoomsEdge) {
-    Player host;
-    BossRoom room = findBossRoom(kGolem);
-    room.heroes.tutorial = TutorialStep::PressAdventure;
-    prepareSave(room.heroes);
-    enterBattle(host, room.battle);
-    awaitFight(host);
-    host.beforeEachStep([] { global().playedProperty().addHp(kMaxAmount); });
-    const Ref<Boss> boss = global().boss.get();
-    boss->updateBlowState(boss->targets().at(0), HitType::Normal,
-                          boss->property().getCurrentHp() - boss->property().getMaxHp() * 3 / 10);
-    ASSERT_TRUE(host.waitUntil([&] { return boss->attackLevel() == 3; }, 20));
-    boss->setPause();
+TEST_F(Golem, MinionsCalledTowardsAWallSlideNoFurtherThanTheRoomsEdge) {
     const Size map = playLayer().map().size();
     boss->setX(map.width - 60);
     boss->updateDirection(Facing::Right);
