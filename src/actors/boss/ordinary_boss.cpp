@@ -48,7 +48,7 @@ void OrdinaryBoss::myupdate(float dt) {
     if (state_ == Move) motion_.step(dt);
     ai_.boss1stUpdate();
     motion_.flydown(dt);
-    if (!family_->isUnstoppable()) motion_.BossAI_sideUpdate();
+    if (!family_->passesTheSides()) motion_.BossAI_sideUpdate();
 }
 
 void OrdinaryBoss::updateState(BossState state) {

@@ -56,7 +56,8 @@ bool HeroMotion::hasJumpLeft() const {
 }
 
 void HeroMotion::update(float dt) {
-    if (moving_ && !hero_.vitals().isStunned()) walk(dt);
+    // A carried partner's own step would start a fall on top of the warp's descent, and end under the floor.
+    if (moving_ && !carried_ && !hero_.vitals().isStunned()) walk(dt);
     if (kOnFoot.contains(hero_.state()) && !carried_) fallOffLedge();
     if (!onGround_) {
         fly(dt);

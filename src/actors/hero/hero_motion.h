@@ -33,7 +33,7 @@ public:
     bool isMoving() const { return moving_; }
     void setMoving(bool moving) { moving_ = moving; }
     bool hasJumpLeft() const;
-    /// A partner in mid-warp does not fall.
+    /// A partner in mid-warp neither falls nor walks, though its AI may want it to.
     void setCarried(bool carried) { carried_ = carried; }
 
     // What entering a state does.

@@ -52,8 +52,6 @@ void PartnerAi::initPartnerAi() {
 void PartnerAi::update(float dt) {
     if (!enabled_ || !global().hud || !global().hud->controlsEnabled()) return;
     timer_ += dt;
-    // A step taken in mid-warp would start a fall on top of the descent, and end under the floor.
-    if (warping_) return;
     switch (state_) {
         case State::Standby:
             if (timer_ > kStandbySeconds) setAiState(State::Follow);
@@ -145,13 +143,13 @@ void PartnerAi::updateAttack() {
     if (attack_->opening == HeroState::Attack1 && hero_.heroId() == HeroId::Mage) {
         if (!target_.isDead() && timer_ <= kLightningSeconds) return;
         hero_.updateState(HeroState::AttackRecovery1);
-    } else if (attack_->opening == HeroState::Attack1) {
-        if (state == HeroState::AttackRecovery1) hero_.updateState(HeroState::Attack2);
-        if (state == HeroState::AttackRecovery2) hero_.updateState(HeroState::Attack3);
+    } else {
+        if (attack_->opening == HeroState::Attack1) {
+            if (state == HeroState::AttackRecovery1) hero_.updateState(HeroState::Attack2);
+            if (state == HeroState::AttackRecovery2) hero_.updateState(HeroState::Attack3);
+        }
         if (!attack_->endsIn.contains(state)) return;
-        stop();
-    } else if (!attack_->endsIn.contains(state)) {
-        return;
+        if (attack_->standsAtEnd) stop();
     }
     attack_ = nullptr;
     timer_ = 0;
@@ -164,6 +162,7 @@ void PartnerAi::pDie() {
 }
 
 void PartnerAi::pCall() {
+    if (warping_) return;
     setWarping(true);
     setAiState(State::Standby);
 
@@ -211,17 +210,9 @@ bool PartnerAi::isCheckEnemy(Size box) {
         if (!enemy->getDead() && !enemy->property().isDead()) consider(enemy->position(), enemy.get(), nullptr);
     }
 
+    // Every boss is sought where it stands: the dragon on the floor between its claws.
     Boss* const boss = playLayer().room().boss();
-    if (!boss || boss->getDead()) return found;
-    if (!boss->isDragon()) {
-        consider(boss->position(), nullptr, boss);
-        return found;
-    }
-    // The dragon fills the room, so it is met at its heads and claws.
-    for (const BossTarget& part : boss->targets()) {
-        if (part.part == DragonPart::Body) continue;
-        consider({part.block.center().x, std::max(part.block.y, hero_.y())}, nullptr, boss);
-    }
+    if (boss && !boss->getDead()) consider(boss->position(), nullptr, boss);
     return found;
 }
 

@@ -14,26 +14,32 @@ constexpr HeroStates kOnLanding{Landing, Hit, Blast};
 constexpr HeroStates kOnEither = kOnStanding | kOnLanding;
 
 constexpr auto kWarriorAttacks = std::to_array<PartnerAttack>({
-    {Attack1, 120, -20, 80, kOnStanding | HeroStates{AttackRecovery3}},
-    {Strike1, 250, -20, 40, kOnStanding},
-    {Strike2, 120, -20, 130, kOnLanding},
-    {Strike3, 200, -20, 80, kOnStanding},
-    {WindUp1, 120, -20, 80, kOnEither},
-    {WindUp2, 60, 0, 150, kOnLanding},
-    {WindUp3, 250, -20, 150, kOnEither},
-    {WindUp4, 300, -20, 60, kOnEither, 2},
-    {WindUp5, 400, -20, 150, kOnEither, 4},
+    {.opening = Attack1,
+     .reach = 120,
+     .lowest = -20,
+     .highest = 80,
+     .endsIn = kOnStanding | HeroStates{AttackRecovery3},
+     .standsAtEnd = true},
+    {.opening = Strike1, .reach = 250, .lowest = -20, .highest = 40, .endsIn = kOnStanding},
+    {.opening = Strike2, .reach = 120, .lowest = -20, .highest = 130, .endsIn = kOnLanding},
+    {.opening = Strike3, .reach = 200, .lowest = -20, .highest = 80, .endsIn = kOnStanding},
+    {.opening = WindUp1, .reach = 120, .lowest = -20, .highest = 80, .endsIn = kOnEither},
+    {.opening = WindUp2, .reach = 60, .lowest = 0, .highest = 150, .endsIn = kOnLanding},
+    {.opening = WindUp3, .reach = 250, .lowest = -20, .highest = 150, .endsIn = kOnEither},
+    {.opening = WindUp4, .reach = 300, .lowest = -20, .highest = 60, .endsIn = kOnEither, .unlockLevel = 2},
+    {.opening = WindUp5, .reach = 400, .lowest = -20, .highest = 150, .endsIn = kOnEither, .unlockLevel = 4},
 });
 constexpr auto kMageAttacks = std::to_array<PartnerAttack>({
-    {Attack1, 200, 0, 40, {}},  // Her lightning ends with its target or its time.
-    {Strike2, 350, 0, 60, kOnEither},
-    {Strike3, 100, 0, 120, kOnStanding},
-    {WindUp1, 600, -20, 150, kOnEither},
-    {WindUp2, 360, 0, 120, kOnEither},
-    {WindUp3, 400, -20, 150, kOnStanding},
-    {WindUp4, 300, 0, 200, kOnEither, 2},
-    {WindUp5, 150, 0, 200, kOnStanding, 4},
-    {WindUp6, 700, 0, 200, kOnEither, 5},
+    // Her lightning ends with its target or its time.
+    {.opening = Attack1, .reach = 200, .lowest = 0, .highest = 40, .endsIn = {}},
+    {.opening = Strike2, .reach = 350, .lowest = 0, .highest = 60, .endsIn = kOnEither, .standsAtEnd = true},
+    {.opening = Strike3, .reach = 100, .lowest = 0, .highest = 120, .endsIn = kOnStanding},
+    {.opening = WindUp1, .reach = 600, .lowest = -20, .highest = 150, .endsIn = kOnEither},
+    {.opening = WindUp2, .reach = 360, .lowest = 0, .highest = 120, .endsIn = kOnEither, .standsAtEnd = true},
+    {.opening = WindUp3, .reach = 400, .lowest = -20, .highest = 150, .endsIn = kOnStanding},
+    {.opening = WindUp4, .reach = 300, .lowest = 0, .highest = 200, .endsIn = kOnEither, .unlockLevel = 2},
+    {.opening = WindUp5, .reach = 150, .lowest = 0, .highest = 200, .endsIn = kOnStanding, .unlockLevel = 4},
+    {.opening = WindUp6, .reach = 700, .lowest = 0, .highest = 200, .endsIn = kOnEither, .unlockLevel = 5},
 });
 constexpr std::array<std::span<const PartnerAttack>, 2> kAttacksByHero{kWarriorAttacks, kMageAttacks};
 

@@ -16,6 +16,8 @@ struct PartnerAttack {
     float highest;
     HeroStates endsIn;
     int unlockLevel = 1;
+    /// Whether its end puts the partner back on its feet at once.
+    bool standsAtEnd = false;
 
     bool isSkill() const { return kWindUps.contains(opening); }
 };

@@ -186,7 +186,8 @@ void EnemyAi::dash(float dt) {
     if (kind_.gait == EnemyGait::Bat) {
         enraged_ = true;
         if (!step(dt)) {
-            // Without this, a bat that has reached the floor would dive into it again on every tick.
+            // Without this, a bat that has reached the floor would dive into it again on every tick, pinned there
+            // and harmless for as long as the hero stays within its reach.
             flySpeedY_ = -flySpeedY_;
             return case2MoveOver();
         }

@@ -79,9 +79,7 @@ bool EnemyMotion::tryWalkTo(Vec2 target) {
 bool EnemyMotion::tryFlyTo(Vec2 target) {
     const Tile tile = map().tileCoordForPosition(target);
     const Tile ground{tile.column, map().landingRow(tile, Footing::Ground)};
-    // A spawn or exit tile set into the ground's surface is no hole to fly into.
-    const int surface = ground.row - (map().isStandable({ground.column, ground.row - 1}) ? 1 : 0);
-    const bool free = fitsInMap(target) && tile.row < surface && map().isStandable(ground, Footing::Ground);
+    const bool free = fitsInMap(target) && tile.row < ground.row && map().isStandable(ground, Footing::Ground);
     if (free) enemy_.moveTo(target);
     return free;
 }

@@ -16,17 +16,17 @@ public:
     /// Once a step.
     virtual void topUp() {}
     virtual void onKill() {}
-    /// Called each step of the fight while the field is empty. Tells whether that clears the room.
+    /// Called each step of the fight while the field is empty, before the top-up. Tells whether that clears the room.
     virtual bool onFieldEmpty() { return true; }
 };
 
-/// A dungeon room's monster groups, which come in a few at a time until they are used up.
+/// A dungeon room's monster groups, which come in a few at a time until they are used up. A field emptied at once
+/// clears the room even with some still to come: the top-up is too late to fill it.
 class GroupEncounter : public Encounter {
 public:
     GroupEncounter(Spawner& spawner, const RoomBase& room);
 
     void topUp() override;
-    bool onFieldEmpty() override { return budget_ < 1; }
 
 private:
     bool hasRoom() const;

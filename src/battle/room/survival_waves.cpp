@@ -68,7 +68,8 @@ void SurvivalWaves::onKill() {
 }
 
 bool SurvivalWaves::onFieldEmpty() {
-    if (!waveChanging_ && wave_.budget < 1) survivalModeNextEnemy();
+    // A wave wiped out at once ends there, whatever its budget still holds.
+    if (!waveChanging_) survivalModeNextEnemy();
     return false;
 }
 

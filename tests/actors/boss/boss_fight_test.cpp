@@ -6,6 +6,7 @@
 #include "actors/boss/ordinary_boss.h"
 #include "actors/dragon/dragon.h"
 #include "actors/hero/hero.h"
+#include "actors/hero/partner_ai.h"
 #include "actors/monster/enemy.h"
 #include "actors/projectile/enemy_bullet.h"
 #include "autoplay/driver/boss_rooms.h"
@@ -194,6 +195,22 @@ TEST_F(BossFight, DeathEndsTheSonicDashInsideTheRoom) {
     EXPECT_TRUE(Rect::of(playLayer().map().size()).contains(boss->position()));
 }
 
+TEST_F(BossFight, TheQueenShrugsOffBlowsOnlyWhileHerDashIsPlayed) {
+    meet(8);
+    ordinary().ai().startAttack({Attack4});
+    host.step(3);
+    hit(1);
+    EXPECT_NE(ordinary().ai().state(), BossAiState::Blow);
+    EXPECT_EQ(ordinary().state(), Attack4);
+
+    // Her dash may outlast its movement, which then gives way to her stand.
+    ordinary().updateState(Stand);
+    hit(1);
+    EXPECT_EQ(ordinary().ai().state(), BossAiState::Blow);
+    ASSERT_TRUE(host.waitUntil([&] { return boss->x() < 0 || boss->x() > playLayer().map().size().width; }, 6))
+        << "the dash still passes the sides";
+}
+
 TEST_F(BossFight, DeathEndsTheVolleyAndTheRetaliation) {
     meet(11);
     ordinary().ai().startAttack({Attack4});
@@ -285,6 +302,20 @@ TEST_F(BossFight, APauseHoldsEveryPartOfTheDragonTheSideHeadsToo) {
     const std::vector<int> resumed = frames();
     for (std::size_t part = 0; part < held.size(); ++part) {
         EXPECT_TRUE(resumed[part] != held[part] || !parts()[part]->isPlaying()) << "part " << part;
+    }
+}
+
+TEST_F(BossFight, APartnerSeeksTheDragonWhereItStandsNotAtItsClaws) {
+    meet(12, [](Profile& heroes) { heroes.tutorial = TutorialStep::Finished; });
+    Hero& partner = *global().partner;
+    ASSERT_TRUE(host.waitUntil([&] { return dynamic_cast<Dragon&>(*boss).ai().canWound(DragonPart::LeftClaw); }, 30));
+    // The mage's fight box reaches 500 points; the dragon stands at 800 and its claws at 575 and 1025.
+    const std::pair<float, bool> cases[] = {{150, false}, {350, true}, {1250, true}, {1400, false}};
+    for (const auto& [x, fights] : cases) {
+        partner.ai()->setAiState(PartnerAi::State::Standby);
+        partner.setX(x);
+        partner.ai()->provoke();
+        EXPECT_EQ(partner.ai()->state() == PartnerAi::State::Fight, fights) << "at " << x;
     }
 }
 

@@ -151,6 +151,16 @@ TEST(Stars, FallAtOneAndAHalfAndAtFiveTimesTheMaximumHp) {
     }
 }
 
+TEST_F(HeroRoom, AFallenHeroRegainsNeitherHpNorManaWhateverElseStandsOnTheMap) {
+    enter({.level = 5});
+    leaveMana(0);
+    kill(hero());
+    // The partner's ticks, too, would restore the played hero.
+    player.wait(4);
+    EXPECT_EQ(hero().property().getCurrentHp(), 0);
+    EXPECT_EQ(hero().property().getCurrentMp(), 0);
+}
+
 TEST_F(HeroRoom, TheWarriorsChainEndsAsTheControlsAndTheManaSay) {
     enterAlone(HeroId::Warrior);
     struct Case {

@@ -42,6 +42,14 @@ TEST_P(Partner, ComesDownOnTheFloorAfterAWarpToAPlayerHighInTheAir) {
     EXPECT_TRUE(catchesUp(3));
 }
 
+TEST_P(Partner, StandsByAndFollowsOnWhileItIsWarpedDown) {
+    hero().setPause();
+    hero().setPosition({200, 800});
+    ASSERT_TRUE(player.waitUntil([] { return partner().y() > 700; }));
+    EXPECT_TRUE(player.waitUntil(
+        [] { return partner().ai()->state() == PartnerAi::State::Follow && partner().y() > kGround + 100; }, 2));
+}
+
 TEST_P(Partner, FightsForFreeAndFollowsAgainOnceItsTargetIsGone) {
     const auto snail = spawn(kMiddle + Vec2{200, 0});
     ASSERT_TRUE(player.waitUntil([&] { return isWounded(*snail); }, 20));
@@ -68,6 +76,28 @@ TEST_P(Partner, FallsWithThePlayerAndFollowsAtOnceWhenRevived) {
     partner().revive();
     hero().moveBy({300, 0});
     EXPECT_TRUE(catchesUp(4));
+}
+
+TEST_F(HeroRoom, AMagePartnerIsBackOnHerFeetAsSoonAsHerRisingStrikeLands) {
+    enter({.level = 5, .hero = HeroId::Warrior});
+    partner().setPosition(kMiddle);
+    spawn(kMiddle + Vec2{80, 0});
+    constexpr HeroStates kRising{Strike2, StrikeRecovery2, Fall, Landing};
+    std::vector<int> landings;  // How many steps each landing of a rising strike lasted.
+    int landing = 0;
+    bool rising = false;
+    for (int step = 0; step < 60 * kStepsPerSecond && landings.size() < 3; ++step) {
+        player.step();
+        const HeroState state = partner().state();
+        rising = state == Strike2 || (rising && kRising.contains(state));
+        if (rising && state == Landing) {
+            ++landing;
+        } else if (landing > 0) {
+            landings.push_back(std::exchange(landing, 0));
+        }
+    }
+    ASSERT_EQ(landings.size(), 3) << "three rising strikes in a minute";
+    EXPECT_EQ(landings, std::vector(3, 1));
 }
 
 TEST_F(HeroRoom, APartnerWarriorsScreenStrikeReachesAMonsterAcrossTheRoom) {

@@ -1,11 +1,16 @@
 #include "actors/monster/enemy.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "actors/empty_room.h"
+#include "actors/monster/enemy_motion.h"
 #include "battle/effects/pickup.h"
 #include "engine/core/random.h"
 #include "engine/skeleton/armature.h"
+#include "support/errors.h"
+#include "support/folders.h"
 
 namespace velmora {
 namespace {
@@ -13,6 +18,7 @@ namespace {
 constexpr int kMushroom = 1;
 constexpr int kSlyRat = 28;
 constexpr int kFirstOre = 33;
+constexpr int kEagle = 0;
 
 class Monsters : public EmptyRoom {
 protected:
@@ -173,8 +179,81 @@ TEST_F(Monsters, TheSkillBurnKillsAndTheArenaGivesNoLoot) {
     EXPECT_EQ(countOnMap<Pickup>(), 0);
 }
 
+TEST_F(Monsters, ABatThatDivesIntoTheFloorRisesAgainAndBitesOn) {
+    constexpr int kLongestRest = 5 * kStepsPerSecond;
+    for (const int bat : {5, 15, 25}) {
+        const auto enemy = spawn(bat, {100, 0});
+        int still = 0;
+        int longestStill = 0;
+        for (int step = 0; step < 20 * kStepsPerSecond; ++step) {
+            // The hero steps from side to side, within the bat's reach.
+            hero().setX(kMiddle.x + (step / (5 * kStepsPerSecond) % 2 ? 60.0f : -60.0f));
+            const Vec2 before = enemy->position();
+            host.step();
+            still = enemy->position() == before ? still + 1 : 0;
+            longestStill = std::max(longestStill, still);
+        }
+        EXPECT_LT(longestStill, kLongestRest) << "bat " << bat;
+        EXPECT_GT(wounds, 0) << "bat " << bat;
+        enemy->removeFromParent();
+        wounds = 0;
+    }
+}
+
 TEST_F(Monsters, AKindWithoutARecordIsRefused) {
     EXPECT_FALSE(Enemy::createEnemy(999, 1));
+}
+
+/// A room of 24 by 12 tiles on a floor of ground, which column 20 lacks. Over the floor stand a spawn tile in column
+/// 8, an exit in column 12 and a platform in column 16.
+std::string flightRoom() {
+    constexpr int kColumns = 24;
+    constexpr int kRows = 12;
+    constexpr int kGround = 1;
+    constexpr int kPlatform = 2;
+    constexpr int kExit = 10;
+    constexpr int kSpawn = 11;
+    std::vector<int> cells(kColumns * kRows, 0);
+    for (int column = 0; column < kColumns; ++column) cells[(kRows - 1) * kColumns + column] = kGround;
+    cells[(kRows - 1) * kColumns + 20] = 0;
+    cells[(kRows - 2) * kColumns + 8] = kSpawn;
+    cells[(kRows - 2) * kColumns + 12] = kExit;
+    cells[(kRows - 2) * kColumns + 16] = kPlatform;
+    std::string csv;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) csv += fmt::format("{}{}", cell ? "," : "", cells[cell]);
+    return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.0" orientation="orthogonal" width="{0}" height="{1}" tilewidth="32" tileheight="32">
+ <tileset firstgid="1" name="t" tilewidth="32" tileheight="32" tilecount="546" columns="39">
+  <image source="plains_tiles.png" width="1248" height="448"/>
+  <tile id="0"><properties><property name="ground" value="1"/></properties></tile>
+  <tile id="1"><properties><property name="platform" value="1"/></properties></tile>
+  <tile id="9"><properties><property name="mapexit" value="1"/></properties></tile>
+  <tile id="10"><properties><property name="mapland" value="1"/></properties></tile>
+ </tileset>
+ <layer name="block" width="{0}" height="{1}"><data encoding="csv">{2}</data></layer>
+</map>)",
+                       kColumns, kRows, csv);
+}
+
+TEST(EnemyMotion, AFlierIsStoppedOnlyByTheGroundAndWhereNoGroundLiesBelow) {
+    loadGame();
+    replaceAsset("map0909.tmx", flightRoom());
+    const Ref<GameMap> map = GameMap::createGameMap("map0909");
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(loggedError("map0909.json"));
+    global().map = map;
+    const Ref<Enemy> eagle = Enemy::createEnemy(kEagle, 1);
+    map->add(eagle, MapZ::kEnemy);
+
+    const std::pair<Tile, bool> cases[] = {
+        {{4, 9}, true},   {{4, 10}, true},  {{4, 11}, false}, {{8, 10}, true},
+        {{12, 10}, true}, {{16, 10}, true}, {{20, 9}, false}, {{20, 10}, false},
+    };
+    for (const auto& [tile, free] : cases) {
+        const Vec2 spot = map->positionForTileCoord(tile) + Vec2{map->tileSize().width / 2, 0};
+        eagle->setPosition(spot);
+        EXPECT_EQ(EnemyMotion(*eagle).fly(0, 0, kStepSeconds), free) << tile.column << ", " << tile.row;
+    }
 }
 
 class Mine : public EmptyRoom {

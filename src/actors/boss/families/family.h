@@ -34,8 +34,10 @@ public:
     /// Carries out `FollowUp::Retaliation`.
     virtual void retaliate() {}
 
-    /// While true, neither hits nor walls affect the boss's course.
+    /// While true, a hit neither interrupts the boss's course nor staggers it.
     virtual bool isUnstoppable() const { return false; }
+    /// While true, the map's sides do not turn the boss back.
+    virtual bool passesTheSides() const { return false; }
     /// The state that a hit puts the boss in. Most attacks go on regardless.
     virtual std::optional<BossState> reactionTo(BossState reaction) const;
     /// The boss's HP has run out: whatever it had under way must stop.

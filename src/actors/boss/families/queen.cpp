@@ -131,7 +131,9 @@ public:
         }
     }
 
-    bool isUnstoppable() const override { return sonic_.has_value(); }
+    // Only the dash's own movement carries her through blows; once it has played out, a blow staggers her mid-flight.
+    bool isUnstoppable() const override { return sonic_ && boss_.state() == Attack4; }
+    bool passesTheSides() const override { return sonic_.has_value(); }
     void onMortalWound() override { endSonicDash(); }
 
 private:
