@@ -157,6 +157,7 @@ private:
     std::map<BulletKind, const Bullet*> awaitingPeak_;
 };
 
+/// The mining battle of that difficulty, whose rats are all of one kind.
 Battle mine(Difficulty difficulty) {
     return {.type = BattleType::Mining, .stage = {kMiningArea, 1, difficulty}, .map = {}};
 }
