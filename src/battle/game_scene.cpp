@@ -16,6 +16,7 @@
 #include "data/services.h"
 #include "data/ui/purchase_dialog.h"
 #include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/sprite.h"
@@ -76,7 +77,8 @@ Ref<GameScene> GameScene::createScene(BattleType type) {
     return nullptr;
 }
 
-GameScene::GameScene(const Ref<GameMap>& map) : musicName_(musicOfArea(global().stage.area)) {
+GameScene::GameScene(const Ref<GameMap>& map)
+    : processStateSince_(clockMillis()), musicName_(musicOfArea(global().stage.area)) {
     global().gameScene = this;
     audio::preloadMusic(musicName_);
     audio::preloadEffect("hit001.mp3");
@@ -94,6 +96,16 @@ void GameScene::onEnterTransitionDidFinish() {
 
 void GameScene::startMusic() const {
     if (global().getSoundState() && audio::currentMusic() != musicName_) audio::playMusic(musicName_);
+}
+
+void GameScene::setProcessState(ProcessState state) {
+    logDebug("process state = {}", indexOf(state));
+    processState_ = state;
+    processStateSince_ = clockMillis();
+}
+
+std::uint32_t GameScene::processStateMillis() const {
+    return clockMillis() - processStateSince_;
 }
 
 Vec2 GameScene::viewOffset() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "battle/phases/process_state.h"
@@ -22,7 +23,10 @@ public:
     /// Where the map's bottom left corner lies in the window; never positive.
     Vec2 viewOffset() const;
     ProcessState processState() const { return processState_; }
-    void setProcessState(ProcessState state) { processState_ = state; }
+    /// The one way the phase changes, whoever changes it: the room's course, its stories, lessons and windows.
+    void setProcessState(ProcessState state);
+    /// How long the phase has lasted by the game's clock, which runs on during a pause.
+    std::uint32_t processStateMillis() const;
     /// Starts the room's music unless it has begun or sound is off.
     void startMusic() const;
 
@@ -58,6 +62,7 @@ private:
     Node* find(Slot slot) const;
 
     ProcessState processState_ = ProcessState::WalkIn;
+    std::uint32_t processStateSince_ = 0;
     std::string musicName_;
     GameLayer* playLayer_ = nullptr;
 };

@@ -1,5 +1,8 @@
+#include <sstream>
+
 #include "actors/boss/boss.h"
 #include "actors/monster/enemy.h"
+#include "autoplay/driver/bot.h"
 #include "battle/battle_fixture.h"
 #include "battle/effects/banner.h"
 #include "battle/phases/hidden_boss_odds.h"
@@ -7,6 +10,7 @@
 #include "battle/screens/game_win_layer.h"
 #include "battle/screens/pause_layer.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "support/errors.h"
 #include "support/folders.h"
 #include "town/home/home_city_scene.h"
@@ -80,6 +84,28 @@ TEST_F(Phases, TheOreTourStartsWhenTheOpeningBannerEnds) {
     const float bannerEnd = Player::seconds();
     ASSERT_TRUE(player.waitUntil([] { return scene().processState() == ProcessState::IntroReturn; }));
     EXPECT_NEAR(Player::seconds() - bannerEnd, 1.5f, 0.05f);
+}
+
+// The story, the window of the controls and the lessons on the buttons change the phase as the room's course does.
+TEST_F(Phases, EveryChangeOfPhaseInTheFirstLessonIsTraced) {
+    using enum ProcessState;
+    prepareSave(kVeteran);
+    setLogLevel(LogLevel::Debug);
+    testing::internal::CaptureStderr();
+    enterBattle(player, {.type = BattleType::Tutorial, .stage = {kTutorialArea, 1}});
+    Bot(player).playUntil("the lessons to end", [] { return scene().processState() == FightAfterStory; });
+    std::istringstream log(testing::internal::GetCapturedStderr());
+
+    std::vector<std::size_t> traced;
+    constexpr std::string_view kTrace = "process state = ";
+    for (std::string line; std::getline(log, line);) {
+        const auto at = line.find(kTrace);
+        if (at != line.npos) traced.push_back(std::stoul(line.substr(at + kTrace.size())));
+    }
+    std::vector<std::size_t> expected;
+    for (const ProcessState state : {Intro, Fight, Story, ButtonTutorial, FightAfterStory})
+        expected.push_back(indexOf(state));
+    EXPECT_EQ(traced, expected);
 }
 
 TEST_F(Phases, VictoryOutranksTheReviveAndBothCoverTheHud) {

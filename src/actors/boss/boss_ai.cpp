@@ -19,7 +19,23 @@ constexpr IntRange kBossFuryLoops{1, 2};
 // What the log calls the states.
 constexpr std::array kAiStateNames{"BAI_Pathfind", "BAI_Standby", "BAI_Movement", "BAI_Attack",
                                    "BAI_Blow",     "BAI_Death",   "BAI_Fury"};
-constexpr std::array kHitStateNames{"bsNormal", "bsStay", "bsBlast", "bsHighblast", "bsPursuit"};
+
+/// The hit reactions, whose end decides between an attack and a fall.
+constexpr bool isReaction(BossState state) {
+    return state >= BossState::Normal && state <= BossState::Pursuit;
+}
+
+/// What the log calls a hit reaction, and any other state by its movement.
+std::string_view hitStateName(BossState state) {
+    switch (state) {
+        case BossState::Normal: return "bsNormal";
+        case BossState::Stay: return "bsStay";
+        case BossState::Blast: return "bsBlast";
+        case BossState::Highblast: return "bsHighblast";
+        case BossState::Pursuit: return "bsPursuit";
+        default: return movementName(state);
+    }
+}
 
 }  // namespace
 
@@ -58,18 +74,18 @@ void BossAi::boss1stAnimationEvent(BossState played) {
         const BossAiState next = boss_.property().isDead() ? BossAiState::Death : BossAiState::Attack;
         logDebug("bsLanding AI状态 转为 {}", kAiStateNames[indexOf(next)]);
         updateAIState(next);
-    } else if (played != BossState::Stand && played != BossState::Fury) {
+    } else if (isReaction(played)) {
         boss1stBlowOver(played);
-    } else if (repeats()) {
-        boss_.updateState(played);
-    } else {
+    } else if (played == BossState::Stand || played == BossState::Fury) {
+        if (repeats()) return boss_.updateState(played);
         updateAIState(played == BossState::Stand ? boss_.family().afterStandby() : BossAiState::Attack);
     }
+    // A walk or a fall loops and ends through the AI state: one that ever ran out would change nothing.
 }
 
 void BossAi::boss1stBlowOver(BossState played) {
     const bool onlyFlinched = played == BossState::Normal || played == BossState::Stay;
-    const char* name = kHitStateNames.at(indexOf(played) - indexOf(BossState::Normal));
+    const std::string_view name = hitStateName(played);
     if (onlyFlinched && boss_.motion().isOnGround()) {
         logDebug("{} AI状态 转为 BAI_Attack", name);
         updateAIState(BossAiState::Attack);

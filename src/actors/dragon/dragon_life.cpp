@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "actors/dragon/dragon_ai.h"
 #include "engine/core/log.h"
@@ -10,6 +11,14 @@ using enum DragonPart;
 using enum DragonMove;
 
 constexpr std::array kEntranceOrder{Body, LeftClaw, RightClaw, MiddleHead};
+
+/// The parts that come after `part` in `order`; none when it has no place there.
+template <std::size_t N>
+std::span<const DragonPart> partsAfter(const std::array<DragonPart, N>& order, DragonPart part) {
+    const auto at = std::ranges::find(order, part);
+    if (at == order.end()) return {};
+    return {std::next(at), order.end()};
+}
 
 constexpr int kFighterCount = kDragonFighters.size();
 constexpr float kFirstReviveHp = 0.8f;
@@ -121,18 +130,19 @@ void DragonAi::onHeadAppeared(DragonPart head) {
 void DragonAi::onReborn(DragonPart part) {
     if (isReviving_) {
         if (!reviveNext(part)) updateloong_revive_Attack();
-    } else if (part != kEntranceOrder.back()) {
-        order(*std::next(std::ranges::find(kEntranceOrder, part)), Reborn);
-    } else {
+    } else if (const auto rising = partsAfter(kEntranceOrder, part); !rising.empty()) {
+        order(rising.front(), Reborn);
+    } else if (part == kEntranceOrder.back()) {
         isLoongHittable_ = true;
         enterStandby();
     }
+    // The side heads have no place in the entrance, and rise only in a revive.
 }
 
 bool DragonAi::reviveNext(std::optional<DragonPart> after) {
-    const auto from = after ? std::next(std::ranges::find(kDragonFighters, *after)) : kDragonFighters.begin();
-    const auto fallen = std::find_if(from, kDragonFighters.end(), [this](DragonPart part) { return isDeath_[part]; });
-    if (fallen == kDragonFighters.end()) return false;
+    const auto candidates = after ? partsAfter(kDragonFighters, *after) : std::span(kDragonFighters);
+    const auto fallen = std::ranges::find_if(candidates, [this](DragonPart part) { return isDeath_[part]; });
+    if (fallen == candidates.end()) return false;
     order(*fallen, Reborn);
     return true;
 }

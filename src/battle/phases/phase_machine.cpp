@@ -95,11 +95,12 @@ void PhaseMachine::startTour() {
     if (const Boss* boss = layer_.room().boss()) {
         bossCard_ = &layer_.add(makeBossCard(boss->property()), EffectsHub::kEffectZ);
     }
-    enter(ProcessState::Intro);
+    touring_ = true;
+    scene_.setProcessState(ProcessState::Intro);
 }
 
 void PhaseMachine::startFight() {
-    enter(ProcessState::Fight);
+    scene_.setProcessState(ProcessState::Fight);
     layer_.resumeEnemyLogic();
     if (Boss* boss = layer_.room().boss()) boss->startFight();
 }
@@ -111,7 +112,7 @@ void PhaseMachine::finishRoom() {
     // Only a boss rush goes on past a boss. Elsewhere the phase stays that of the fight under the banner.
     if (bossBeaten && global().battleType != BattleType::BossRush) return announceVictory();
 
-    enter(ProcessState::Cleared);
+    scene_.setProcessState(ProcessState::Cleared);
     const bool isLast =
         !currentRoom() || currentRoom()->type == RoomType::HiddenBoss || currentRoom()->type == RoomType::Mining;
     if (!isLast && (nextRoomIs(RoomType::Normal) || nextRoomIs(RoomType::Boss))) return revealExit();
@@ -119,7 +120,7 @@ void PhaseMachine::finishRoom() {
 }
 
 void PhaseMachine::finishBossRoom() {
-    enter(ProcessState::Cleared);
+    scene_.setProcessState(ProcessState::Cleared);
     int& weather = global().weatherLevel;
     weather = shiftWeather(weather, global().stage.difficulty, rollPercent());
     const int roll = rollPercent();
@@ -129,13 +130,13 @@ void PhaseMachine::finishBossRoom() {
 }
 
 void PhaseMachine::revealExit() {
-    enter(ProcessState::ExitShown);
+    scene_.setProcessState(ProcessState::ExitShown);
     if (Exit* exit = layer_.room().exit()) exit->setVisible(true);
 }
 
 void PhaseMachine::announceVictory() {
     layer_.effects().showBanner(BannerKind::GameClear, [this] {
-        enter(ProcessState::Won);
+        scene_.setProcessState(ProcessState::Won);
         scene_.gameWin();
     });
 }
@@ -157,11 +158,11 @@ void PhaseMachine::update() {
         case ProcessState::ExitShown:
             if (const Exit* exit = layer_.room().exit())
                 camera_.tour(exit->position(), layer_.room().hero().position());
-            if (lasted(kExitTourMillis)) enter(ProcessState::ExitReturn);
+            if (lasted(kExitTourMillis)) scene_.setProcessState(ProcessState::ExitReturn);
             break;
         case ProcessState::ExitReturn:
             returnToHero();
-            if (lasted(kExitReturnMillis)) enter(ProcessState::WalkToExit);
+            if (lasted(kExitReturnMillis)) scene_.setProcessState(ProcessState::WalkToExit);
             break;
         case ProcessState::Won:
         case ProcessState::Story:
@@ -171,14 +172,13 @@ void PhaseMachine::update() {
 }
 
 void PhaseMachine::tour() {
-    // Under the opening banner the phase has begun but its clock has not.
-    if (!phaseStart_) return;
+    if (!touring_) return;
     const Vec2 hero = layer_.room().hero().position();
     if (isMining()) camera_.tourOres(hero);
     if (const Boss* boss = layer_.room().boss()) camera_.tour(boss->position(), hero);
     if (!lasted(isMining() ? kOreTourMillis : kBossTourMillis)) return;
     if (bossCard_) bossCard_->removeFromParent();
-    enter(ProcessState::IntroReturn);
+    scene_.setProcessState(ProcessState::IntroReturn);
 }
 
 void PhaseMachine::returnFromTour() {
@@ -205,7 +205,7 @@ bool PhaseMachine::interruptFight() {
     const int room = g.run.roomIndex;
     if (g.battleType == BattleType::Tutorial && room <= kTutorialBossRoom) {
         layer_.pauseGame();
-        enter(ProcessState::Story);
+        scene_.setProcessState(ProcessState::Story);
         if (room == kMovingLessonRoom || room == kTutorialBossRoom) {
             scene_.addPlot(room == kMovingLessonRoom ? kOpeningPlot : kTutorialBossPlot);
         } else {
@@ -215,7 +215,7 @@ bool PhaseMachine::interruptFight() {
     }
     if (room != 0 || g.stage.area != 1 || g.stage.stage != 2 || plotIndex() != kWorldMapPlot) return false;
     layer_.pauseGame();
-    enter(ProcessState::FightAfterStory);
+    scene_.setProcessState(ProcessState::FightAfterStory);
     scene_.addPlot(kSecondStagePlot);
     return true;
 }
@@ -226,18 +226,12 @@ void PhaseMachine::checkTutorialEnd() {
     const Boss* boss = layer_.room().boss();
     if (!(boss && hasLostAFifth(boss->property())) && !hasLostAFifth(g.property(HeroId::Warrior))) return;
     layer_.pauseGame();
-    enter(ProcessState::Story);
+    scene_.setProcessState(ProcessState::Story);
     scene_.addPlot(kTutorialEndPlot);
 }
 
-void PhaseMachine::enter(ProcessState state) {
-    logDebug("process state = {}", indexOf(state));
-    scene_.setProcessState(state);
-    phaseStart_ = clockMillis();
-}
-
 bool PhaseMachine::lasted(std::uint32_t millis) const {
-    return phaseStart_ && clockMillis() - *phaseStart_ >= millis;
+    return scene_.processStateMillis() >= millis;
 }
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "battle/phases/process_state.h"
 #include "engine/scene/node.h"
@@ -39,14 +38,14 @@ private:
     bool interruptFight();
     void checkTutorialEnd();
 
-    void enter(ProcessState state);
-    /// By the game's clock, which runs on during a pause.
+    /// Whether the phase has lasted that long.
     bool lasted(std::uint32_t millis) const;
 
     GameScene& scene_;
     GameLayer& layer_;
     Camera& camera_;
-    std::optional<std::uint32_t> phaseStart_;
+    /// The intro's camera tour has begun. Under the opening banner the intro phase has, but the tour has not.
+    bool touring_ = false;
     Weak<Node> bossCard_;
 };
 

@@ -151,6 +151,17 @@ TEST_F(BossFight, AWalkPastTheHeroEndsInAnAttackWhateverHitsItShrugsOff) {
     }
 }
 
+TEST_F(BossFight, AWalkOrAFallThatRunsOutChangesNothing) {
+    meet(0);
+    for (const BossState looping : {Move, Flydown}) {
+        ordinary().updateState(looping);
+        const BossAiState intent = ordinary().ai().state();
+        ordinary().ai().boss1stAnimationEvent(looping);
+        EXPECT_EQ(ordinary().state(), looping);
+        EXPECT_EQ(ordinary().ai().state(), intent);
+    }
+}
+
 TEST_F(BossFight, APauseHoldsMissilesAndFollowUpsAndLosesNeither) {
     meet(8);
     ordinary().ai().startAttack({.state = Attack5, .followUp = FollowUp::Attack4});

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "actors/common/bone_box.h"
@@ -156,6 +157,11 @@ private:
     std::map<BulletKind, const Bullet*> awaitingPeak_;
 };
 
+/// The mining battle of that difficulty, whose rats are all of one kind.
+Battle mine(Difficulty difficulty) {
+    return {.type = BattleType::Mining, .stage = {kMiningArea, 1, difficulty}, .map = {}};
+}
+
 /// A few rooms that between them hold every kind of monster.
 std::vector<Battle> roomsWithEveryKind() {
     std::vector<Battle> battles;
@@ -173,10 +179,16 @@ std::vector<Battle> roomsWithEveryKind() {
             }
         }
     }
-    for (const Difficulty difficulty : kDifficulties) {
-        battles.push_back({.type = BattleType::Mining, .stage = {kMiningArea, 1, difficulty}, .map = {}});
-    }
+    for (const Difficulty difficulty : kDifficulties) battles.push_back(mine(difficulty));
     return battles;
+}
+
+/// Heroes fit for the battle, with every skill. A mine is weighed against the first stage of the second area.
+Profile profileFor(const Battle& battle) {
+    const bool mining = battle.type == BattleType::Mining;
+    Profile profile = Profile::recommendedFor(mining ? StageId{2, 1, battle.stage.difficulty} : battle.stage);
+    profile.level = std::max(profile.level, kLevelWithEverySkill);
+    return profile;
 }
 
 bool isFighting(const GameScene& scene) {
@@ -187,9 +199,7 @@ void clearRooms(Playthrough& play, Player& player, HeroId hero, bool buttons, bo
     loadGame();
     Witness witness(play, player);
     for (const Battle& battle : roomsWithEveryKind()) {
-        const bool mining = battle.type == BattleType::Mining;
-        Profile profile = Profile::recommendedFor(mining ? StageId{2, 1, battle.stage.difficulty} : battle.stage);
-        profile.level = std::max(profile.level, kLevelWithEverySkill);
+        Profile profile = profileFor(battle);
         profile.hero = hero;
         profile.buttons = buttons;
         if (!withPartner) profile.tutorial = kAlone;
@@ -209,27 +219,54 @@ void clearRooms(Playthrough& play, Player& player, HeroId hero, bool buttons, bo
     }
 }
 
-/// Placid monsters fight only when provoked, and a determined hero leaves them no time for it.
-void provokeThePlacid(Playthrough& play, Player& player) {
+/// Bouts of plain blows with rests between, in which a monster that the hero has stirred may strike back, until the
+/// room is cleared or `proven`.
+void provoke(Player& player, Witness& witness, const GameScene& scene, const std::function<bool()>& proven) {
     constexpr int kStepsPerBout = 50;
     constexpr int kStepsPerRest = 300;
+    Bot bot(player, {.skills = false, .strikes = false});
+    while (isFighting(scene) && !proven()) {
+        for (int step = 0; step < kStepsPerBout; ++step, witness.watch()) bot.act();
+        bot.liftFingers();
+        for (int step = 0; step < kStepsPerRest; ++step, witness.watch()) player.step();
+    }
+}
+
+/// Placid monsters fight only when provoked, and a determined hero leaves them no time for it. Mining rats would
+/// rather gnaw at ores, and one kind wanders off once they are gone, so a mine may need a few visits.
+void provokeThePlacid(Playthrough& play, Player& player) {
+    constexpr int kVisitsPerMine = 5;
     loadGame();
     Witness witness(play, player);
-    const auto isUnproven = [&](const EnemyGroup& group) { return !play.notes().has(hurtKey(group.id)); };
+    const auto isUnproven = [&](int monster) { return !play.notes().has(hurtKey(monster)); };
     for (const DungeonsBase& run : catalogue<DungeonsBase>().records()) {
         const auto& groups = run.rooms.front().enemies;
-        if (run.id.area > kAreaCount || std::ranges::none_of(groups, isUnproven)) continue;
+        const auto isProven = [&] { return std::ranges::none_of(groups, isUnproven, &EnemyGroup::id); };
+        if (run.id.area > kAreaCount || isProven()) continue;
         Profile profile = Profile::recommendedFor(run.id);
         profile.tutorial = kAlone;
         prepareSave(profile);
         const GameScene& scene = enterBattle(player, {.stage = run.id, .map = {}});
         awaitFight(player);
-
-        Bot bot(player, {.skills = false, .strikes = false});
-        while (isFighting(scene) && std::ranges::any_of(groups, isUnproven)) {
-            for (int step = 0; step < kStepsPerBout; ++step, witness.watch()) bot.act();
-            bot.liftFingers();
-            for (int step = 0; step < kStepsPerRest; ++step, witness.watch()) player.step();
+        provoke(player, witness, scene, isProven);
+    }
+    const auto isUnprovenRat = [&](int monster) {
+        return enemyKind(monster).temper.start == AiMode::Mining && isUnproven(monster);
+    };
+    const auto ratsUnproven = [&] { return std::ranges::any_of(std::views::iota(0, kFirstOreKind), isUnprovenRat); };
+    for (const Difficulty difficulty : kDifficulties) {
+        for (int visit = 0; visit < kVisitsPerMine && ratsUnproven(); ++visit) {
+            Profile profile = profileFor(mine(difficulty));
+            profile.tutorial = kAlone;
+            prepareSave(profile);
+            const GameScene& scene = enterBattle(player, mine(difficulty));
+            awaitFight(player);
+            std::set<int> kinds;
+            for (const auto& enemy : playLayer().enemies()) kinds.insert(enemy->kind());
+            const auto isProven = [&] { return std::ranges::none_of(kinds, isUnprovenRat); };
+            if (isProven()) break;
+            provoke(player, witness, scene, isProven);
+            play.tally("mine visits");
         }
     }
 }
@@ -280,8 +317,10 @@ const Scenario kFights("fights", [](Playthrough& play) {
     play.session([&](Player& player) { standStill(play, player); });
     const Json& notes = play.notes();
     expectEverythingSeen(notes);
-    return fmt::format("{} rooms cleared in {} s; every blow and every monster drew blood; an idle hero fell in {} s",
-                       notes["rooms"].asInt(), notes["seconds"].asInt(), notes["idle"].asInt());
+    return fmt::format(
+        "{} rooms cleared in {} s, {} more for the rats of the mines; every blow and every monster "
+        "drew blood; an idle hero fell in {} s",
+        notes["rooms"].asInt(), notes["seconds"].asInt(), notes["mine visits"].asInt(), notes["idle"].asInt());
 });
 
 }  // namespace
