@@ -1,5 +1,7 @@
 #include "battle/screens/teaching_layer.h"
 
+#include <span>
+
 #include "battle/game_layer.h"
 #include "battle/game_scene.h"
 #include "battle/hud/game_control_ui_layer.h"
@@ -18,18 +20,15 @@ enum Page { kMovingPage, kFightingPage, kStatusPage };
 /// With buttons, the last page waits for the tutorial's second room.
 constexpr int kStatusLessonRoom = 1;
 
-/// The HUD's widgets that a page explains. They are copied from the HUD as it stands, so a page never tells of another
-/// hero, level or purse than the one being played. The pad's first page marks out zones of the screen instead.
-struct LitWidget {
-    Page page;
-    std::string_view name;
-};
-constexpr LitWidget kLitWidgets[] = {
-    {kMovingPage, "Button_8"},   {kMovingPage, "Button_9"},   {kMovingPage, "Button_10"}, {kFightingPage, "Button_6"},
-    {kFightingPage, "Button_5"}, {kFightingPage, "Button_4"}, {kStatusPage, "Image_0"},   {kStatusPage, "Image_2"},
-    {kStatusPage, "Image_3"},    {kStatusPage, "Image_6"},    {kStatusPage, "Image_7"},   {kStatusPage, "Button_1"},
-    {kStatusPage, "Button_2"},   {kStatusPage, "Button_3"},
-};
+// The HUD's widgets that each page explains. They are copied from the HUD as it stands, so a page never tells of
+// another hero, level or purse than the one being played. The pad's first page marks out zones of the screen instead.
+constexpr std::string_view kMovingWidgets[] = {"Button_8", "Button_9", "Button_10"};
+constexpr std::string_view kSkillWidgets[] = {"Button_6", "Button_5", "Button_4"};
+// The portrait, the two bars, the gold and chests picked up, and the potions.
+constexpr std::string_view kStatusWidgets[] = {"Image_0", "Image_2",  "Image_3",  "Image_6",
+                                               "Image_7", "Button_1", "Button_2", "Button_3"};
+constexpr std::array<std::span<const std::string_view>, kPages.size()> kLitWidgets{kMovingWidgets, kSkillWidgets,
+                                                                                   kStatusWidgets};
 
 /// A copy is only a picture: it takes no touch and answers to no name.
 void makePicture(Node& node) {
@@ -89,9 +88,7 @@ void TeachingLayer::showPage() {
 void TeachingLayer::lightHud() {
     if (!global().hud || (!teachesKeys_ && page_ == kMovingPage)) return;
     Node& hud = *global().hud->child(GameControlUILayer::kLayoutTag);
-    for (const auto& [page, name] : kLitWidgets) {
-        if (page == page_) copyOnto(get(kPages[page]), hud.get(name));
-    }
+    for (const std::string_view name : kLitWidgets[page_]) copyOnto(get(kPages[page_]), hud.get(name));
 }
 
 void TeachingLayer::onTap(Vec2) {
