@@ -1,12 +1,13 @@
-"""The pages that explain the controls. They repeat the HUD's widgets in their places, lit above the dimmed battle.
+"""The pages that explain the controls, with notes and arrows that point at the HUD's widgets.
 
-The game moves a page's groups "middle" and "right", and the numbered ones at the top, as it moves the HUD's widgets.
+The game lights each page's widgets above the dimmed battle by copying them from the HUD, so that they show the hero
+being played. It moves a page's groups "middle" and "right", and the numbered ones at the top, as it moves the HUD's
+widgets.
 """
 
 from functools import partial
 
 from content.battle import hud
-from content.battle.controls import control_picture, count, counter, face_picture, gauge, level_badge, medallion
 from content.heroes.portraits import figure
 from content.heroes.skeleton import Stance
 from content.kit import effects as fx
@@ -17,10 +18,7 @@ from content.kit.widgets import MIDDLE, SCREEN, glyph, group, image, label, node
 from content.windows.pointer import hand
 
 ORIGIN = (0, 0)
-TOP_NAMES = {
-    "keys": ("jiaoxue24", "jiaoxue28", "jiaoxue30", "jiaoxue39", "jiaoxue43"),
-    "pad": ("jiaoxue36", "jiaoxue40", "jiaoxue42", "jiaoxue51", "jiaoxue56"),
-}
+TOP_NAMES = {"keys": ("jiaoxue24", "jiaoxue28", "jiaoxue30"), "pad": ("jiaoxue36", "jiaoxue40", "jiaoxue42")}
 
 
 def _note(place, title, words, width=220, arrow=None):
@@ -52,38 +50,22 @@ def _page(number, *children):
     return panel(ORIGIN, SCREEN, *children, name=f"Panel_{number}", visible=number == 1)
 
 
-def _skills(places):
-    icons = (image(f"sk11000{n}.png", MIDDLE, scale=0.6) for n in (1, 2, 3))
-    return [control_picture("skill", place, icon) for place, icon in zip(places.skills, icons)]
-
-
 def _status_page(places, top_names):
     top = (
-        [gauge(*hud.HP_BAR, "red", 80), gauge(*hud.MP_BAR, "blue", 60)],
-        medallion(hud.PORTRAIT, face_picture(0), level_badge("1")),
         _tag("生命值：耗尽就会倒下", 248, 459),
         _tag("法力值：施放技能时消耗", 222, 425),
-        group((46, 382), label("等级", MIDDLE, 16, "gold")) if places is hud.WITH_PAD else None,
+        group((46, 382), label("等级", MIDDLE, 16, "gold")),
     )
-    loot = [counter("gold", places.gold, 128), counter("boxes", places.boxes, 2)]
+    loot = _tag("本关的收获", 108, 38)
     if places is hud.WITH_KEYS:
-        top, loot = (*top[:-1], [loot, _tag("本关拾取的金币和宝物", 108, 352)]), None
-    red, blue, transform = places.potions
-    belt = [
-        control_picture(face, place, image(f"it{item}.png", MIDDLE, scale=0.75), count(amount))
-        for face, place, item, amount in (
-            ("potion", red, 1001, 20),
-            ("potion", blue, 1002, 20),
-            ("transform", transform, 1010, 5),
-        )
-    ]
+        top, loot = (*top[:-1], _tag("本关拾取的金币和宝物", 108, 352)), None
+    red, _, transform = places.potions
     return _page(
         3,
         [group(ORIGIN, parts, name=name) for name, parts in zip(top_names, top)],
-        loot and [loot, _tag("本关的收获", 108, 38)],
+        loot,
         group(
             ORIGIN,
-            belt,
             _note((red[0] - 52, 96), "恢复药水", "生命或法力低于一半时\n会自动喝下", 200, 80),
             _note((transform[0] + 62, 96), "变身药水", "暂时化身星之勇者\n持续回复生命与法力", 200, -62),
             _go_on((400, 250)),
@@ -96,25 +78,13 @@ def _with_keys():
     places = hud.WITH_KEYS
     moving = _page(
         1,
-        control_picture("left", hud.MOVE_LEFT),
-        control_picture("right", hud.MOVE_RIGHT),
         _note((132, 126), "移动", "按住按钮左右移动\n连点两下向前冲刺", arrow=-22),
-        group(
-            ORIGIN,
-            control_picture("attack", hud.ATTACK),
-            _note((672, 142), "攻击", "按住不放\n就能打出连续攻击", arrow=66),
-            name="right",
-        ),
+        group(ORIGIN, _note((672, 142), "攻击", "按住不放\n就能打出连续攻击", arrow=66), name="right"),
         group(ORIGIN, image("lesson_run.png", (400, 270)), _go_on((400, 150)), name="middle"),
     )
     fighting = _page(
         2,
-        group(
-            ORIGIN,
-            _skills(places),
-            _note((places.skills[1][0], 104), "技能", "消耗法力，威力巨大\n升级后还能学会更多", 230, 0),
-            name="right",
-        ),
+        group(ORIGIN, _note((places.skills[1][0], 104), "技能", "消耗法力，威力巨大\n升级后还能学会更多", 230, 0), name="right"),
         group(
             ORIGIN,
             image("lesson_strike.png", (560, 320)),
@@ -180,7 +150,7 @@ def _with_pad():
             _go_on((320, 150)),
             name="middle",
         ),
-        group(ORIGIN, _skills(places), _note((682, 108), "技能", "消耗法力，威力巨大", 200, 0), name="right"),
+        group(ORIGIN, _note((682, 108), "技能", "消耗法力，威力巨大", 200, 0), name="right"),
     )
     return root(_zones(), swiping, _status_page(places, TOP_NAMES["pad"]))
 

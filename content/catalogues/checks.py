@@ -24,6 +24,8 @@ ITEM_IDS = set(range(1001, 1011))
 STARTING_WEAPONS = {10001, 11001}
 # Skins by equipment type: 27 for each weapon and 20 hats, numbered from 0.
 SKINS = {0: 27, 1: 27, 10: 20}
+# The heroes who may wear each type of equipment.
+WEARERS = {0: (0,), 1: (1,), 10: (0, 1), 11: (0, 1)}
 
 
 class Catalogues:
@@ -38,6 +40,13 @@ class Catalogues:
 
     def chest_goods(self, run):
         return {entry[:2] for table in parse_groups(run["drop"])[0] for entry in self.drops[table]}
+
+
+def _rating(piece, hero):
+    """What the game's one-key best weighs a piece by, for the warrior (0) or the mage (1)."""
+    damage, primary, secondary = ("dmg", "pow", "dex") if hero == 0 else ("mDmg", "wis", "luk")
+    minor = {"pow", "dex", "wis", "luk"} - {primary, secondary}
+    return piece[damage] + piece[primary] // 7 + piece[secondary] // 30 + sum(piece[name] // 60 for name in minor)
 
 
 def _run_name(run):
@@ -135,6 +144,8 @@ def _check_what_the_game_starts(catalogues):
     for row in equipment:
         skins = SKINS.get(row["type"])
         require(skins is None or 0 <= row["imageId"] < skins, row["name"], "its skin is one of the game's")
+        for hero in WEARERS[row["type"]]:
+            require(_rating(row, hero) > 0, row["name"], "one-key best rates it above an empty slot")
 
 
 def _check_world_map(catalogues):

@@ -83,7 +83,8 @@ def _attributes(slot, level):
         {
             Slot.SWORD: {"dmg": damage, "pow": primary, "dex": secondary, "hit": 2 * level},
             Slot.STAFF: {"mDmg": damage, "wis": primary, "luk": secondary, "mHit": 2 * level},
-            Slot.HAT: {"pow": minor, "wis": minor, "def": defence, "mDef": defence},
+            # Battle power counts no defence, so a hat also gives some damage, or it would look worthless to wear.
+            Slot.HAT: {"dmg": minor, "mDmg": minor, "pow": minor, "wis": minor, "def": defence, "mDef": defence},
             Slot.CHARM: {"dmg": damage / 5, "mDmg": damage / 5, "dex": minor, "luk": minor},
         }[slot]
     )

@@ -9,8 +9,8 @@ def _item(id, name, grade, sell, description):
     return Goods(Kind.ITEM, id, name, grade, description, sell, {"stock": STOCK, "isUse": 0, "effect": 0, "value1": 0})
 
 
-RED_POTION = _item(1001, "红色药水", 0, 20, "草莓味的药水。战斗中饮用，恢复一半生命。")
-BLUE_POTION = _item(1002, "蓝色药水", 0, 20, "薄荷味的药水。战斗中饮用，恢复一半法力。")
+RED_POTION = _item(1001, "红色药水", 0, 20, "草莓味的药水。喝下能恢复一半生命。")
+BLUE_POTION = _item(1002, "蓝色药水", 0, 20, "薄荷味的药水。喝下能恢复一半法力。")
 BADGE = _item(1003, "冒险徽章", 4, 200, "冒险者公会颁发的荣誉，集齐后可以为英雄升星。")
 BOOSTS = (
     _item(1004, "攻击道具", 2, 150, "出战前使用，本场战斗攻击提高30%。"),

@@ -11,8 +11,9 @@ def back_bar():
 
 
 def tutorial_tip():
-    words = label("", (20, 0), 20, "white", box=(390, 62), name="Label_0")
-    return root(plate("night", (400, 368), (470, 80), glyph("star", (-204, 0), 36), words))
+    """Wide enough for a long tip to break at its comma."""
+    words = label("", (20, 0), 20, "white", box=(480, 62), name="Label_0")
+    return root(plate("night", (400, 368), (560, 80), glyph("star", (-249, 0), 36), words))
 
 
 def purchase_dialog():

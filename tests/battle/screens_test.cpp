@@ -1,3 +1,6 @@
+#include <functional>
+#include <set>
+
 #include "battle/battle_fixture.h"
 #include "battle/screens/game_fail.h"
 #include "battle/screens/level_up_panel.h"
@@ -6,6 +9,7 @@
 #include "battle/screens/teaching_layer.h"
 #include "data/progress/plot.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/image_view.h"
 #include "support/folders.h"
 #include "town/home/home_city_scene.h"
 
@@ -68,6 +72,30 @@ TEST_F(Screens, SwitchingToThePadKeepsTheBattlePausedUnderItsLesson) {
     }
     EXPECT_FALSE(playLayer().isGamePaused());
     EXPECT_EQ(scene().processState(), ProcessState::Fight);
+}
+
+// The pages light copies of the HUD's own widgets, and bake none of their own.
+TEST_F(Screens, TheLessonShowsTheHudOfTheHeroBeingPlayed) {
+    prepareSave({.level = 3, .potions = 7, .hero = HeroId::Mage});
+    saveData().noKeyTeaching = false;
+    fight();
+    press("Button_0");
+    player.tap(Player::shown<PauseLayer>()->get("Button_3"));
+    for (int page = 0; page < 2; ++page) tapAnywhere();
+    player.wait(1);
+
+    std::multiset<std::string> texts, images;
+    std::function<void(const Node&)> look = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const Label*>(&node)) texts.insert(label->text());
+        if (const auto* image = dynamic_cast<const ImageView*>(&node)) images.insert(image->imageName());
+        for (const Ref<Node>& child : node.children()) look(*child);
+    };
+    look(Player::shown<TeachingLayer>()->get("Panel_3"));
+    EXPECT_TRUE(images.contains("hud_mage.png") && !images.contains("hud_warrior.png"));
+    EXPECT_EQ(texts.count("3"), 1);
+    EXPECT_EQ(texts.count("7"), 2);
+    EXPECT_EQ(texts.count("0"), 2) << "the gold and the boxes picked up";
 }
 
 TEST_F(Screens, ThePauseWindowStartsMusicThatNeverBeganAndLeadsToTown) {

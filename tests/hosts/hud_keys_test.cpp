@@ -59,6 +59,11 @@ TEST_F(DesktopKeys, HoldSeveralButtonsAndTheLatestDirectionWins) {
     EXPECT_EQ(after({"-A", "-J", "+Q"}), "Button_8- Button_10- ");
 }
 
+TEST_F(DesktopKeys, TapTwiceBetweenTwoStepsAndTheButtonFeelsTwoTaps) {
+    EXPECT_EQ(after({"+D", "-D", "+D", "-D"}), "Button_9+ Button_9- Button_9+ Button_9- ");
+    EXPECT_EQ(after({"+A", "+U", "-U", "+U", "-U"}), "Button_8+ Button_6+ Button_6- Button_6+ Button_6- ");
+}
+
 TEST_F(DesktopKeys, AHeldDirectionCarriesIntoTheNextRoomButAnExitIsTakenOnce) {
     EXPECT_EQ(after({"+D", "+W"}), "Button_9+ ");
     hud->add(button("exit", {400, 200}), 0, 301);

@@ -1,13 +1,13 @@
 """The flags and stars on an area's picture, and the clouds through which the map zooms."""
 
 from functools import partial
+from random import Random
 
 from content.kit import glyphs
-from content.kit.canvas import at, cord, fill, flat, gem, glow, line, piece
-from content.kit.palette import BLUE, GOLD, GREEN, INK, PURPLE, RED, WOOD
+from content.kit.canvas import at, cord, fill, flat, gem, glow, layer, line, piece, radial
+from content.kit.palette import BLUE, GOLD, GREEN, INK, PURPLE, RED, WHITE, WOOD
 from content.kit.rig import Rig
 from content.kit.shapes import box, oval
-from content.scenery.paint import cloud
 from content.town import icons
 
 CLOTH_FRAMES = 4
@@ -18,6 +18,9 @@ FLAGS = {
     "flag-special1": (GREEN, glyphs.gift, 0.55),
     "flag-special2": (PURPLE, glyphs.diamond, 0.55),
 }
+CLOUD_SIZE = (320, 140)
+CLOUD_PUFFS = 9
+CLOUD_BELLY = "#cfe3f7"
 CLOUDS = ((-300, -150), (20, -190), (310, -130), (-340, 40), (-60, -20), (330, 50), (-230, 220), (60, 170), (320, 250))
 
 
@@ -61,12 +64,28 @@ def flags(pack):
     rig.save(loops=FLAGS)
 
 
+def _puff(x, y, radius, colour):
+    flat(oval(x, y, radius), radial(x, y, radius, (colour, 1), (colour, 0.9, 0.45), (colour, 0)))
+
+
+def mist(seed):
+    """A cloud of soft puffs that fades out all round, well inside its picture: the map is seen through its edges."""
+    rng = Random(seed)
+    puffs = []
+    for index in range(CLOUD_PUFFS):
+        across = index / (CLOUD_PUFFS - 1) - 0.5
+        radius = (12 + 30 * (1 - 1.6 * abs(across))) * rng.uniform(0.85, 1.1) + 12
+        puffs.append((210 * across + rng.uniform(-6, 6), 10 - radius * 0.4 + rng.uniform(-4, 4), radius))
+    with layer(0.95):
+        for x, y, radius in puffs:
+            _puff(x, y + 8, radius, CLOUD_BELLY)
+        for x, y, radius in puffs:
+            _puff(x + 3, y - 5, radius * 0.82, WHITE)
+
+
 def clouds(pack):
     rig = Rig(pack, "mapcloud", density=1.25)
-    shapes = [
-        rig.picture(f"cloud{seed}", partial(cloud, 0, 60, 1.5, seed), size=(320, 140), centred=True)
-        for seed in range(3)
-    ]
+    shapes = [rig.picture(f"cloud{seed}", partial(mist, seed), size=CLOUD_SIZE, centred=True) for seed in range(3)]
     for index, place in enumerate(CLOUDS):
         rig.bone(f"cloud{index}", shapes[index % 3], place, s=1.5)
     parting, diving = rig.movement("cloud1", 50), rig.movement("cloud2", 50)

@@ -148,7 +148,7 @@ def low_power_alert():
         "实力不足",
         size,
         plate("night", (-152, 22), (92, 92), rays(MIDDLE, 88), icon("stronger", MIDDLE, 72)),
-        label("这里的敌人很强，你的等级或战力还没有达到推荐值。", (-90, 22), 20, align="left", box=(290, 90)),
+        label("这里的敌人很强，你的等级\n或战力还没有达到推荐值。", (-90, 22), 20, align="left", box=(290, 90)),
         button("继续挑战", (-96, -78), size=(156, 52), colour="blue", name="continue", tag=8),
         button("去强化", (96, -78), size=(156, 52), name="upgrade", tag=5),
         close_button(size, name="exit", tag=4),

@@ -16,6 +16,7 @@ protected:
 private:
     void fitToScreen();
     void showPage();
+    void lightHud();
 
     const bool teachesKeys_;
     int page_;

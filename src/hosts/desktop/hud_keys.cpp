@@ -108,6 +108,7 @@ void HudKeys::update() {
     }
     std::erase_if(presses_, isOver);
     for (Press& press : presses_) {
+        if (waitsItsTurn(press)) continue;
         const bool wantsTouch = !press.touch && (!press.landed || press.binding->isHeld());
         if (hud && wantsTouch && !isOverruled(press, hud)) land(press, *hud);
         press.tried = true;
@@ -118,9 +119,16 @@ void HudKeys::update() {
 bool HudKeys::isOverruled(const Press& press, Node* hud) const {
     const Binding& own = *press.binding;
     return own.isHeld() && std::ranges::any_of(presses_, [&](const Press& other) {
-               return other.finger > press.finger && other.binding->isHeld() &&
+               return other.finger > press.finger && !waitsItsTurn(other) && other.binding->isHeld() &&
                       (other.binding->kind == own.kind || usesPad(*hud, own));
            });
+}
+
+// Two presses of one key are two taps even between two steps, as two touches of a button are: the later waits until
+// the earlier has lifted, so that a quick double tap still dashes.
+bool HudKeys::waitsItsTurn(const Press& press) const {
+    return std::ranges::any_of(
+        presses_, [&](const Press& other) { return other.key == press.key && other.finger < press.finger; });
 }
 
 void HudKeys::land(Press& press, Node& hud) {

@@ -32,6 +32,7 @@ private:
     };
 
     bool isOverruled(const Press& press, Node* hud) const;
+    bool waitsItsTurn(const Press& press) const;
     static void land(Press& press, Node& hud);
     static void lift(Press& press);
 
