@@ -58,16 +58,18 @@ def _skills(places):
 
 
 def _status_page(places, top_names):
+    # With the keys, the loot counters sit beside the bars, and the captions of the bars beyond them.
+    beyond = places.gold[0] + 88 if places is hud.WITH_KEYS else 0
     top = (
         [gauge(*hud.HP_BAR, "red", 80), gauge(*hud.MP_BAR, "blue", 60)],
         medallion(hud.PORTRAIT, face_picture(0), level_badge("1")),
-        _tag("生命值：耗尽就会倒下", 248, 459),
-        _tag("法力值：施放技能时消耗", 222, 425),
+        _tag("生命值：耗尽就会倒下", max(248, beyond), 459),
+        _tag("法力值：施放技能时消耗", max(222, beyond), 425),
         group((46, 382), label("等级", MIDDLE, 16, "gold")) if places is hud.WITH_PAD else None,
     )
     loot = [counter("gold", places.gold, 128), counter("boxes", places.boxes, 2)]
     if places is hud.WITH_KEYS:
-        top, loot = (*top[:-1], [loot, _tag("本关拾取的金币和宝物", 108, 352)]), None
+        top, loot = (*top[:-1], [loot, _tag("本关拾取的金币和宝物", places.boxes[0] - 18, places.boxes[1] - 36)]), None
     red, blue, transform = places.potions
     belt = [
         control_picture(face, place, image(f"it{item}.png", MIDDLE, scale=0.75), count(amount))
