@@ -240,8 +240,9 @@ protected:
 // The camera settles a hero's feet at the window's middle height, and a ladder's end shows its arrow at his head.
 TEST_P(HudLayout, ALaddersArrowLeavesThePortraitAndTheLootCountersInSight) {
     constexpr int kFirstLadderUpArrow = 400;
+    constexpr float kPlacesAcross = 40;
     const float head = windowSize().height / 2 + global().hero->getBlockCollision({}).height * global().run.mapZoom;
-    for (float x = 0; x <= windowSize().width; x += windowSize().width / 40) {
+    for (float x = 0; x <= windowSize().width; x += windowSize().width / kPlacesAcross) {
         hud().passages().show(ExitType::LadderUp, 0, {x, head});
         player.step();
         const Rect arrow = drawnBox(*hud().child(kFirstLadderUpArrow));
