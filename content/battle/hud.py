@@ -15,7 +15,7 @@ HP_BAR, MP_BAR = ((158, 455), (166, 20)), ((144, 431), (138, 16))
 PAUSE = (766, 446)
 MOVE_LEFT, MOVE_RIGHT, ATTACK = (52, 48), (146, 48), (738, 56)
 BOSS_BAR = (320, 22)
-# Right of the hero's bars, where nothing in the room comes as near the top as an arrow over a ladder does.
+# Beside the hero's bars in the top row, out of the way of the arrows over exits and ladders.
 GOLD, BOXES = (262, 455), (262, 429)
 
 
