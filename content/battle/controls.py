@@ -69,7 +69,7 @@ def _overlay(face, children):
 
 def count(value=0, **members):
     """How many potions are left."""
-    return digits(value, (29, -19), 18, align="right", **members)
+    return digits(value, (22, -14), 16, align="right", **members)
 
 
 def face_picture(hero, **members):

@@ -13,8 +13,10 @@ from content.kit.widgets import MIDDLE, glyph, group, image, label, node, plate,
 PORTRAIT = (46, 436)
 HP_BAR, MP_BAR = ((158, 455), (166, 20)), ((144, 431), (138, 16))
 PAUSE = (766, 446)
-MOVE_LEFT, MOVE_RIGHT, ATTACK = (58, 52), (160, 52), (738, 60)
+MOVE_LEFT, MOVE_RIGHT, ATTACK = (52, 48), (146, 48), (738, 56)
 BOSS_BAR = (320, 22)
+# Beside the hero's bars in the top row, out of the way of the arrows over exits and ladders.
+GOLD, BOXES = (262, 455), (262, 429)
 
 
 class Places(NamedTuple):
@@ -27,10 +29,9 @@ class Places(NamedTuple):
     boxes: tuple
 
 
-WITH_KEYS = Places(
-    ((280, 36), (338, 36), (404, 38)), ((502, 40), (572, 40), (642, 40)), (764, 142), (24, 366), (24, 337)
-)
-WITH_PAD = Places(((340, 36), (398, 36), (464, 38)), ((610, 44), (682, 44), (754, 44)), (762, 108), (24, 52), (24, 23))
+# The page switch keeps to the row, beside the skills that it turns, and moves with them on a wide window.
+WITH_KEYS = Places(((236, 36), (298, 36), (362, 38)), ((494, 40), (568, 40), (642, 40)), (428, 34), GOLD, BOXES)
+WITH_PAD = Places(((340, 36), (398, 36), (464, 38)), ((610, 44), (682, 44), (754, 44)), (530, 34), (24, 52), (24, 23))
 
 
 def _heroes():
@@ -48,7 +49,7 @@ def _heroes():
 def _boss():
     stretch = [(side - 5) / full for side, full in zip(BOSS_BAR, BAR_SIZE)]
     return group(
-        (490, 452),
+        (545, 452),
         gauge(MIDDLE, BOSS_BAR, "purple", gauge_name="progressBar_3"),
         node("bar", MIDDLE, image="hud_boss_gloss.png", scale=stretch, name="progressBar_4"),
         image("hud_boss.png", (-BOSS_BAR[0] / 2 - 14, 0)),

@@ -51,14 +51,16 @@ def _page(number, *children):
 
 
 def _status_page(places, top_names):
+    # With the keys, the loot counters sit beside the bars, and the captions of the bars beyond them.
+    beyond = places.gold[0] + 88 if places is hud.WITH_KEYS else 0
     top = (
-        _tag("生命值：耗尽就会倒下", 248, 459),
-        _tag("法力值：施放技能时消耗", 222, 425),
+        _tag("生命值：耗尽就会倒下", max(248, beyond), 459),
+        _tag("法力值：施放技能时消耗", max(222, beyond), 425),
         group((46, 382), label("等级", MIDDLE, 16, "gold")),
     )
     loot = _tag("本关的收获", 108, 38)
     if places is hud.WITH_KEYS:
-        top, loot = (*top[:-1], _tag("本关拾取的金币和宝物", 108, 352)), None
+        top, loot = (*top[:-1], _tag("本关拾取的金币和宝物", places.boxes[0] - 18, places.boxes[1] - 36)), None
     red, _, transform = places.potions
     return _page(
         3,

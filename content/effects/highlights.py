@@ -72,7 +72,7 @@ def _touch_marks(pack):
 
 def _arrows(pack):
     def badge():
-        glow(0, 0, 48, THUNDER, 0.8)
+        glow(0, 0, 36, THUNDER, 0.8)
         piece(oval(0, 0, 29), GOLD, 2.5)
         piece(oval(0, 0, 24), GREEN, 4, width=1)
 
@@ -81,8 +81,9 @@ def _arrows(pack):
         piece(outline, WHITE, 2, width=1.4)
 
     rig = Rig(pack, "movebutton")
-    # The game puts the origin at the height of the hero's head.
-    rig.bone("badge", badge, at=(0, -38))
+    # The game puts the origin at the height of the hero's head. Beside it, rather than above, the badge stays clear of
+    # the HUD's top row on the lowest window, and within the spot that the game makes tappable round the origin.
+    rig.bone("badge", badge, at=(48, 18))
     rig.bone("heading", parent="badge")
     rig.bone("arrow", arrow, parent="heading")
     rig.box("block", -32, -32, 64, 64, parent="badge")

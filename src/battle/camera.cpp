@@ -21,7 +21,6 @@ const Camera::Speed Camera::Speed::kTouring{24, 24, 0};
 namespace {
 
 constexpr float kLookAhead = 200;  // screen points
-constexpr float kEdgeMargin = 60;  // screen points
 constexpr float kOreTourShare = 0.8f;
 
 float moved(float offset, float step, float lowest) {
@@ -33,8 +32,8 @@ float moved(float offset, float step, float lowest) {
 void Camera::follow(Vec2 hero, Facing facing, bool reeling) {
     const Vec2 aim = toScreen(hero);
     float direction = signOf(reeling ? opposite(facing) : facing);
-    // A hero who outruns the view with a teleport or a leap, and then turns round, must not be left outside it.
-    if (aim.x < kEdgeMargin || aim.x > window_.width - kEdgeMargin) direction = aim.x - window_.width / 2;
+    // A hero who outruns the view with a teleport and then turns round would wait outside it for as long as he stood.
+    if (aim.x < 0 || aim.x > window_.width) direction = aim.x - window_.width / 2;
     steerX(aim.x + signOf(facing) * kLookAhead, direction, Speed::kWalking);
     steerY(aim.y, Speed::kClimbing);
 }

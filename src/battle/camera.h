@@ -16,6 +16,7 @@ public:
     Vec2 toScreen(Vec2 mapPoint) const { return mapPoint * zoom_ + offset_; }
 
     /// Looks ahead of the hero, and waits while the hero walks towards the middle. A hero that reels moves backwards.
+    /// A hero who has got outside the view is followed whichever way he faces.
     void follow(Vec2 hero, Facing facing, bool reeling);
     /// Pans away from the hero to `target`.
     void tour(Vec2 target, Vec2 hero);

@@ -214,5 +214,62 @@ TEST_F(Hud, TheArenaClockEndsAWaveThatRunsOut) {
     EXPECT_EQ(textOf("Label_34"), "01:02:05");
 }
 
+/// What a node and its shown children cover in the window.
+Rect drawnBox(const Node& node) {
+    Rect box = node.worldBox();
+    for (const Ref<Node>& child : node.children()) {
+        if (child->isVisible()) box = box.united(drawnBox(*child));
+    }
+    return box;
+}
+
+/// A room on a screen of each shape, in either control mode, with the HUD's every button shown.
+class HudLayout : public testing::TestWithParam<std::tuple<PixelSize, bool>> {
+protected:
+    HudLayout() : player(std::get<0>(GetParam())) {
+        prepareSave({.level = 30, .buttons = std::get<1>(GetParam())});
+        enterBattle(player, {});
+        awaitFight(player);
+    }
+
+    static GameControlUILayer& hud() { return *global().hud; }
+
+    Player player;
+};
+
+// The camera settles a hero's feet at the window's middle height, and a ladder's end shows its arrow at his head.
+TEST_P(HudLayout, ALaddersArrowLeavesThePortraitAndTheLootCountersInSight) {
+    constexpr int kFirstLadderUpArrow = 400;
+    constexpr float kPlacesAcross = 40;
+    const float head = windowSize().height / 2 + global().hero->getBlockCollision({}).height * global().run.mapZoom;
+    for (float x = 0; x <= windowSize().width; x += windowSize().width / kPlacesAcross) {
+        hud().passages().show(ExitType::LadderUp, 0, {x, head});
+        player.step();
+        const Rect arrow = drawnBox(*hud().child(kFirstLadderUpArrow));
+        ASSERT_FALSE(arrow.empty());
+        for (const std::string_view name : {"Image_0", "Image_6", "Image_7"}) {
+            EXPECT_FALSE(arrow.intersects(drawnBox(hud().get(name)))) << name << " at x " << x;
+        }
+    }
+}
+
+TEST_P(HudLayout, TheBottomRowHoldsThePageSwitchAndThePotionCounts) {
+    float rowTop = 0;
+    for (const std::string_view name : {"Button_1", "Button_2", "Button_3", "Button_4", "Button_5", "Button_6"}) {
+        rowTop = std::max(rowTop, hud().get(name).worldBox().top());
+    }
+    ASSERT_TRUE(hud().get("Button_7").isShown());
+    EXPECT_LE(hud().get("Button_7").worldBox().top(), rowTop);
+    for (const auto& [slot, count] : {std::pair{"Button_1", "atlasLabel_0"}, {"Button_2", "atlasLabel_1"}}) {
+        const Rect frame = hud().get(slot).worldBox();
+        const Rect digits = drawnBox(hud().get(count));
+        EXPECT_TRUE(frame.contains(digits.origin()) && frame.contains({digits.right(), digits.top()})) << count;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HudLayout,
+    testing::Combine(testing::Values(PixelSize{1200, 720}, PixelSize{800, 360}, PixelSize{640, 480}), testing::Bool()));
+
 }  // namespace
 }  // namespace velmora

@@ -20,7 +20,8 @@ TEST(Camera, FollowsAheadOfTheHeroAtACappedSpeed) {
     for (const Case& c :
          {Case{{210, 100}, Facing::Right, false, {-5, 0}}, Case{{360, 320}, Facing::Right, false, {-8, -3}},
           Case{{361, 321}, Facing::Right, false, {-12, -6}}, Case{{100, 100}, Facing::Left, false, {0, 0}},
-          Case{{700, 100}, Facing::Left, false, {0, 0}}, Case{{700, 100}, Facing::Left, true, {-8, 0}}}) {
+          Case{{700, 100}, Facing::Left, false, {0, 0}}, Case{{790, 100}, Facing::Left, false, {0, 0}},
+          Case{{801, 100}, Facing::Left, false, {-12, 0}}, Case{{700, 100}, Facing::Left, true, {-8, 0}}}) {
         Camera camera({800, 480}, {1600, 960}, 1);
         camera.follow(c.hero, c.facing, c.reeling);
         EXPECT_EQ(camera.offset(), c.offset) << c.hero.x;

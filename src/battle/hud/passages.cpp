@@ -10,7 +10,8 @@
 namespace velmora {
 namespace {
 
-constexpr Size kTargetSize{96, 112};
+/// Round the hero's head, wide enough for the arrow that the pack draws beside it.
+constexpr Size kTargetSize{128, 112};
 constexpr int kTutorialHealing = 500;
 
 /// Hosts find the targets by these tags.

@@ -204,12 +204,17 @@ TEST_F(HeroRoom, TheCrimsonLotusCannotBeRecastWhileItBurns) {
     }
 }
 
+// Facing on, the camera alone would leave her out there for as long as she stood.
 TEST_F(HeroRoom, TheViewFindsAHeroWhoHasLeftItBackwards) {
+    constexpr float kPastTheLeftEdge = -20;
     enterAlone(HeroId::Mage);
     player.wait(1);
-    hero().setX(100);
+    const Camera& camera = playLayer().camera();
+    ASSERT_LT(camera.offset().x, kPastTheLeftEdge);
+    hero().setX((kPastTheLeftEdge - camera.offset().x) / camera.zoom());
     player.wait(2);
-    EXPECT_GT(playLayer().camera().toScreen(hero().position()).x, 30);
+    EXPECT_EQ(hero().facing(), Facing::Right);
+    EXPECT_GT(camera.toScreen(hero().position()).x, 0);
 }
 
 TEST_F(HeroRoom, NeitherALandingNorAnEmptyBoltNorATeleportUndoesTheMagesDeath) {

@@ -1,6 +1,7 @@
 #include "autoplay/driver/bot.h"
 
 #include "actors/boss/boss.h"
+#include "actors/hero/hero.h"
 #include "actors/monster/enemy.h"
 #include "autoplay/driver/bot/controls.h"
 #include "autoplay/driver/bot/fighter.h"
@@ -27,6 +28,7 @@ constexpr float kReadingSeconds = 0.4f;
 constexpr float kStallSeconds = 90;
 constexpr float kLongestRunSeconds = 1200;
 constexpr float kLongestScreenSeconds = 60;
+constexpr float kRisingSeconds = 10;
 /// Survival ends only when the hero falls, which a strong one may never do: then the bot has had enough.
 constexpr float kLongestSurvivalSeconds = 600;
 
@@ -152,6 +154,33 @@ void Bot::travelTo(Vec2 point) {
     errand_ = point;
     playUntil("the hero to arrive", [this] { return !errand_ || isDecided(); });
     errand_.reset();
+}
+
+bool Bot::uppercut(const std::function<void(bool apex)>& aloft) {
+    liftFingers();
+    const Hero& hero = *global().hero;
+    const auto rising = [&] { return hero.state() == HeroState::Strike2; };
+    for (const float end = Player::seconds() + kRisingSeconds; !rising(); player_.step()) {
+        if (Player::seconds() > end) return false;
+        if (controls_->isBusy()) {
+            controls_->update();
+        } else if (global().getKeyState()) {
+            controls_->attack(hero, hero.facing());
+        } else {
+            controls_->strike(Swipe::Up);
+        }
+    }
+    liftFingers();
+    float top = hero.y();
+    bool falling = false;
+    for (const float end = Player::seconds() + kRisingSeconds; !hero.isOnGround(); player_.step()) {
+        player_.expect(Player::seconds() < end, "the hero has not come down from his rising cut");
+        const bool apex = !falling && hero.y() < top;
+        falling = falling || apex;
+        top = std::max(top, hero.y());
+        aloft(apex);
+    }
+    return true;
 }
 
 void Bot::switchControls() {

@@ -66,6 +66,9 @@ public:
 
     /// Walks and climbs to a map point, without fighting.
     void travelTo(Vec2 point);
+    /// Lifts the warrior with his rising cut, by the held combo or a swipe up, and calls `aloft` on every step until
+    /// he is on his feet again: once with `apex` set, at the top. Says whether he rose at all.
+    bool uppercut(const std::function<void(bool apex)>& aloft);
     /// From buttons to the pad or back, in the pause window.
     void switchControls();
     void liftFingers();
