@@ -42,6 +42,17 @@ def _tag(words, left, y):
     return group((left, y), glyph("arrow", (12, 0), 24, rotation=180), caption)
 
 
+def _under(words, top_middle, arrow):
+    """A caption below a widget; `arrow` is where across it an arrow points up at the widget."""
+    lines = words.split("\n")
+    width, height = 16 * max(map(len, lines)) + 28, 16 + 21 * len(lines)
+    return group(
+        (top_middle[0], top_middle[1] - 14 - height / 2),
+        plate("card", ORIGIN, (width, height), label(words, (0, 0), 16, box=(width - 16, height - 8))),
+        glyph("arrow", (arrow, height / 2 + 4), 24, rotation=270),
+    )
+
+
 def _go_on(place):
     return plate("dark", place, (170, 32), label("点击屏幕继续", (-10, 0), 17, "gold"), glyph("right", (62, 0), 16))
 
@@ -51,16 +62,17 @@ def _page(number, *children):
 
 
 def _status_page(places, top_names):
-    # With the keys, the loot counters sit beside the bars, and the captions of the bars beyond them.
-    beyond = places.gold[0] + 88 if places is hud.WITH_KEYS else 0
     top = (
-        _tag("生命值：耗尽就会倒下", max(248, beyond), 459),
-        _tag("法力值：施放技能时消耗", max(222, beyond), 425),
+        _tag("生命值：耗尽就会倒下", 248, 459),
+        _tag("法力值：施放技能时消耗", 222, 425),
         group((46, 382), label("等级", MIDDLE, 16, "gold")),
     )
     loot = _tag("本关的收获", 108, 38)
     if places is hud.WITH_KEYS:
-        top, loot = (*top[:-1], _tag("本关拾取的金币和宝物", places.boxes[0] - 18, places.boxes[1] - 36)), None
+        # The loot counters sit beside the bars here, so the bars are explained from below and the counters beside.
+        beside_loot = (places.gold[0] + 88, (places.gold[1] + places.boxes[1]) / 2)
+        bars = _under("红色是生命值，耗尽就会倒下\n蓝色是法力值，施放技能时消耗", (200, 408), -40)
+        top, loot = (bars, None, _tag("本关拾取的金币和宝物", *beside_loot)), None
     red, _, transform = places.potions
     return _page(
         3,
