@@ -22,6 +22,9 @@ constexpr char32_t kReplacementCharacter = 0xfffd;
 constexpr float kWidthTolerance = 0.01f;
 /// A paragraph's last line that is shorter reads as a stray: a word's tail, or one character and its punctuation.
 constexpr size_t kShortestLastLine = 3;
+/// The least share of the width that a line ending at a pause fills, so that a sentence's opening clause may stand on a
+/// line of its own ("受到攻击时，") but a lone word and its comma may not.
+constexpr float kShortestPauseLine = 1.0f / 3;
 
 /// Where a line may end by the rules of punctuation and script alone: Chinese between any two characters, other
 /// scripts at spaces, and a number keeps the measure word after it ("4个").
@@ -93,9 +96,9 @@ float widthOf(std::u32string_view text, const std::function<float(char32_t)>& ad
 }
 
 /// Where the first line of `text` ends, when its first `length` characters fill it. If the rest is then the last line,
-/// the break moves back to the nearest pause in the sentence that still lets the rest fit and the first line fill half
-/// the width; failing that, if the rest would be a stray, to the latest break that gives it company. Both lines keep
-/// the shortest length.
+/// the break moves back to the nearest pause in the sentence that still lets the rest fit and the first line fill its
+/// share of the width; failing that, if the rest would be a stray, to the latest break that gives it company. Both
+/// lines keep the shortest length.
 size_t settleLastBreak(std::u32string_view text, std::span<const bool> breaks, size_t length, float maxWidth,
                        const std::function<float(char32_t)>& advanceOf) {
     const auto fitsAfter = [&](size_t cut) {
@@ -107,7 +110,8 @@ size_t settleLastBreak(std::u32string_view text, std::span<const bool> breaks, s
         return letters < kShortestLastLine;
     };
     const auto isPause = [&](size_t cut) {
-        return kPauses.find(text[cut - 1]) != kPauses.npos && widthOf(text.substr(0, cut), advanceOf) >= maxWidth / 2;
+        return kPauses.find(text[cut - 1]) != kPauses.npos &&
+               widthOf(text.substr(0, cut), advanceOf) >= maxWidth * kShortestPauseLine;
     };
     if (length >= text.size() || !fitsAfter(length) || (isPause(length) && !isStray(length))) return length;
     std::optional<size_t> latest;
