@@ -46,7 +46,7 @@ def _blueprint(id, product, prefix="图纸:", needs=None, piece_price=None):
     level = product["useLevel"]
     needs = needs or ((STAR_SAND, 1 + level // 12), (MATERIAL_BY_SLOT[product["type"]], 1 + level // 20))
     recipe = [(goods.kind, goods.id, count) for goods, count in needs]
-    description = f"备齐材料，就能照着它打造出{product.name}。"
+    description = f"备齐材料，就能照着它打造{product.name}。"
     price = piece_price or (600 + 30 * level, Currency.GOLD)
     name = prefix + product.name
     return _chip(id, name, product.grade, Category.BLUEPRINT, description, product.sell, product, recipe, price)

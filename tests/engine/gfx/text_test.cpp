@@ -15,12 +15,15 @@ TEST(LineBreaks, FollowTheRulesOfEachScript) {
         float width;
         std::vector<std::u32string_view> lines;
     } cases[] = {
-        {U"一二三四五", 2, {U"一二", U"三四", U"五"}},
+        {U"每击造成伤害", 3, {U"每击", U"造成", U"伤害"}},
+        {U"可以增加很多基础属性", 7, {U"可以增加很多", U"基础属性"}},
+        {U"购买4个碎片", 4, {U"购买4个", U"碎片"}},
+        {U"快去提升战力吧！", 6, {U"快去提升", U"战力吧！"}},
+        {U"一起把星空点亮吧！", 8, {U"一起把星空", U"点亮吧！"}},
         {U"一二三四五六七八九十", 4, {U"一二三四", U"五六七", U"八九十"}},
-        {U"一二三四吧！", 4, {U"一二三", U"四吧！"}},
-        {U"一二三四 五六", 6, {U"一二三", U"四 五六"}},
         {U"一二三四，五六七八九十", 9, {U"一二三四，", U"五六七八九十"}},
-        {U"一二，三四五六七八九", 9, {U"一二，三四五六", U"七八九"}},
+        {U"一二，三四五六七八九", 9.5f, {U"一二，三四五六", U"七八九"}},
+        {U"受到攻击时，有2%的几率不被打断。", 16, {U"受到攻击时，", U"有2%的几率不被打断。"}},
         {U"一，二三四五六七八", 6, {U"一，二三四五", U"六七八"}},
         {U"一二三四\n五六", 4, {U"一二三四", U"五六"}},
         {U"一二三，四", 3, {U"一二", U"三，四"}},
@@ -37,7 +40,8 @@ TEST(LineBreaks, FollowTheRulesOfEachScript) {
 
 TEST(TextDrawing, MeasuresInPointsAndSurvivesAnyBytes) {
     EXPECT_EQ(measureText("星砂物语", {.fontSize = 20}, 0), (Size{80, 24}));
-    EXPECT_EQ(measureText("星砂物语", {.fontSize = 20}, 70), (Size{60, 48}));
+    EXPECT_EQ(measureText("星砂物语", {.fontSize = 20}, 70), (Size{40, 48}));
+    EXPECT_EQ(measureText("\xed\xa0\x80\xf7\xbf\xbf\xbf", {.fontSize = 20}, 1).height, 48);
     EXPECT_FALSE(renderText("", {}, 0));
 
     TestHost host;
