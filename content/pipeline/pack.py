@@ -109,8 +109,9 @@ class Pack:
                     w, h = sizes[key]
                     sheet[y : y + h, x : x + w] = pictures[key]
                     rects[key] = [x + pixels.BORDER, y + pixels.BORDER, w - 2 * pixels.BORDER, h - 2 * pixels.BORDER]
+                covered = {key: pixels.coverage(sheet, rect) for key, rect in rects.items()}
                 images = {
-                    name: {"rect": rects[key], **entry}
+                    name: {"rect": rects[key], **entry, **({"coverage": covered[key]} if covered[key] else {})}
                     for name, (owner, key, entry) in self._pictures.items()
                     if owner == group and key in rects
                 }

@@ -7,6 +7,10 @@ namespace {
 
 constexpr float kHalfTexel = 0.5f;
 constexpr float kTolerance = 0.01f;
+/// Sides of a quad that are cut away where it is hidden; after that many, what is left is seldom worth the search.
+constexpr int kCuttingRounds = 4;
+
+using Quad = std::array<Vec2, 4>;
 
 bool nearly(float a, float b) {
     return std::abs(a - b) < kTolerance;
@@ -17,7 +21,7 @@ Vec2 rounded(Vec2 point) {
 }
 
 /// Whether each texel lands on exactly one pixel, so that filtering blends nothing.
-bool isPixelForPixel(const std::array<Vec2, 4>& quad, const Rect& texels) {
+bool isPixelForPixel(const Quad& quad, const Rect& texels) {
     return nearly((quad[0] - rounded(quad[0])).length(), 0) && nearly((quad[1] - quad[0]).length(), texels.width) &&
            nearly((quad[3] - quad[0]).length(), texels.height);
 }
@@ -33,18 +37,195 @@ Rect withoutBleeding(const Rect& texels, const Rect& source, Size picture) {
     return {texels.x + left, texels.y + above, texels.width - left - right, texels.height - above - below};
 }
 
+/// Exact at both ends, so that pieces cut from one quad meet without a gap and keep its outline.
+float lerp(float from, float to, float share) {
+    if (share == 0) return from;
+    if (share == 1) return to;
+    return from + (to - from) * share;
+}
+
+Vec2 lerp(Vec2 from, Vec2 to, float share) {
+    return {lerp(from.x, to.x, share), lerp(from.y, to.y, share)};
+}
+
+/// The part of a quad and of its texels that lies between the shares `across` and `down` of its sides.
+struct Part {
+    float left = 0, right = 1, top = 0, bottom = 1;
+
+    Quad of(const Quad& quad) const {
+        const auto at = [&](float u, float v) { return lerp(lerp(quad[0], quad[1], u), lerp(quad[3], quad[2], u), v); };
+        return {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
+    }
+    Rect of(const Rect& texels) const {
+        const float x = lerp(texels.x, texels.right(), left);
+        const float y = lerp(texels.y, texels.top(), top);
+        return {x, y, lerp(texels.x, texels.right(), right) - x, lerp(texels.y, texels.top(), bottom) - y};
+    }
+};
+
+/// Whether the quad's sides run along the pixel rows and columns, however it is mirrored or turned.
+bool isUpright(const Quad& quad) {
+    const bool level =
+        quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x && quad[1].x == quad[2].x;
+    const bool turned =
+        quad[0].x == quad[1].x && quad[3].x == quad[2].x && quad[0].y == quad[3].y && quad[1].y == quad[2].y;
+    return level || turned;
+}
+
+Rect boundsOf(const Quad& quad) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return {left, top, right - left, bottom - top};
+}
+
+/// The share of the way from `from` to `to` at which `at` lies, exactly 0 or 1 at the ends.
+float shareOf(float at, float from, float to) {
+    if (at == from) return 0;
+    if (at == to) return 1;
+    return (at - from) / (to - from);
+}
+
+/// The part of an upright quad that lies over `area` of its bounds.
+Part partOver(const Quad& quad, const Rect& area) {
+    const bool level = quad[0].y == quad[1].y;
+    const auto across = [&](float a, float b) -> std::pair<float, float> {
+        const float from = level ? quad[0].x : quad[0].y, to = level ? quad[1].x : quad[1].y;
+        return std::minmax({shareOf(a, from, to), shareOf(b, from, to)});
+    };
+    const auto down = [&](float a, float b) -> std::pair<float, float> {
+        const float from = level ? quad[0].y : quad[0].x, to = level ? quad[3].y : quad[3].x;
+        return std::minmax({shareOf(a, from, to), shareOf(b, from, to)});
+    };
+    const auto [left, right] = level ? across(area.x, area.right()) : across(area.y, area.top());
+    const auto [top, bottom] = level ? down(area.y, area.top()) : down(area.x, area.right());
+    return {left, right, top, bottom};
+}
+
+/// The pixels that lie wholly inside `area`.
+Rect wholePixelsIn(const Rect& area) {
+    const float left = std::ceil(area.x), top = std::ceil(area.y);
+    return {left, top, std::max(0.0f, std::floor(area.right()) - left), std::max(0.0f, std::floor(area.top()) - top)};
+}
+
+/// What the opaque quads drawn after a point in the frame hide, in pixels (y down).
+class Cover {
+public:
+    /// Rows and columns of tiles arrive as many touching rectangles; they are joined before they are cut to whole
+    /// pixels, so that no sliver of a pixel between two of them is lost.
+    void add(const Rect& area) {
+        if (!exact_.empty() && joins(exact_.back(), area)) {
+            exact_.back() = exact_.back().united(area);
+            whole_.back() = wholePixelsIn(exact_.back());
+        } else {
+            exact_.push_back(area);
+            whole_.push_back(wholePixelsIn(area));
+        }
+        for (std::size_t i = 0; i + 1 < exact_.size(); ++i) {
+            if (!joins(exact_[i], exact_.back())) continue;
+            exact_[i] = exact_[i].united(exact_.back());
+            whole_[i] = wholePixelsIn(exact_[i]);
+            exact_.pop_back();
+            whole_.pop_back();
+            break;
+        }
+    }
+
+    bool hides(const Rect& area) const {
+        return std::ranges::any_of(whole_, [&](const Rect& each) { return contains(each, area); });
+    }
+
+    /// `area` less the bands along its sides that are hidden: empty if it is hidden whole.
+    Rect uncovered(Rect area) const {
+        for (int round = 0; round < kCuttingRounds && !area.empty(); ++round) {
+            if (hides(area)) return {};
+            const Rect before = area;
+            cutBelow(area);
+            cutAbove(area);
+            cutBeside(area);
+            if (area == before) return area;
+        }
+        return area;
+    }
+
+private:
+    static bool contains(const Rect& outer, const Rect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+    }
+
+    static bool joins(const Rect& a, const Rect& b) {
+        const bool sideBySide = a.y == b.y && a.height == b.height && (a.right() == b.x || b.right() == a.x);
+        const bool stacked = a.x == b.x && a.width == b.width && (a.top() == b.y || b.top() == a.y);
+        return sideBySide || stacked;
+    }
+
+    /// Hidden rows along the bottom edge, where rectangles side by side hide them across the whole width.
+    void cutBelow(Rect& area) const {
+        float highest = area.y;
+        for (float x = area.x; x < area.right();) {
+            const Rect* reach = nullptr;
+            for (const Rect& each : whole_) {
+                const bool holds = each.x <= x && each.right() > x && each.y < area.top() && each.top() >= area.top();
+                if (holds && (!reach || each.right() > reach->right())) reach = &each;
+            }
+            if (!reach) return;
+            highest = std::max(highest, reach->y);
+            x = reach->right();
+        }
+        area.height = highest - area.y;
+    }
+
+    void cutAbove(Rect& area) const {
+        float lowest = area.top();
+        for (float x = area.x; x < area.right();) {
+            const Rect* reach = nullptr;
+            for (const Rect& each : whole_) {
+                const bool holds = each.x <= x && each.right() > x && each.y <= area.y && each.top() > area.y;
+                if (holds && (!reach || each.right() > reach->right())) reach = &each;
+            }
+            if (!reach) return;
+            lowest = std::min(lowest, reach->top());
+            x = reach->right();
+        }
+        area = {area.x, lowest, area.width, area.top() - lowest};
+    }
+
+    /// Hidden columns along the left and right edges, each hidden by one rectangle over the whole height.
+    void cutBeside(Rect& area) const {
+        for (const Rect& each : whole_) {
+            if (each.y > area.y || each.top() < area.top()) continue;
+            if (each.x <= area.x && each.right() > area.x) {
+                area = {each.right(), area.y, std::max(0.0f, area.right() - each.right()), area.height};
+            } else if (each.x < area.right() && each.right() >= area.right()) {
+                area.width = std::max(0.0f, each.x - area.x);
+            }
+        }
+    }
+
+    std::vector<Rect> exact_;
+    std::vector<Rect> whole_;
+};
+
+SDL_BlendMode modeOf(Blend blend) {
+    switch (blend) {
+        case Blend::Add: return SDL_BLENDMODE_ADD;
+        case Blend::Opaque: return SDL_BLENDMODE_NONE;
+        case Blend::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 void BatchPainter::beginFrame(Size design, const Transform& toPixels) {
     toPixels_ = toPixels;
     clips_ = {Rect::of(design)};
+    clipPixels_.clear();
     stats_ = {};
     applyClip();
 }
 
 FrameStats BatchPainter::endFrame() {
-    flush();
-    page_ = nullptr;
+    send();
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     return stats_;
 }
@@ -58,8 +239,8 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
 
     float density = data.density;
     if (page.paintedDensity() > 0) {
-        // Preparing may replace the texture that the batch is waiting for.
-        flush();
+        // Preparing may replace the texture that waiting quads refer to.
+        if (isWaiting(page)) send();
         const Transform toPixels = toPixels_ * brush.transform;
         page.prepare(renderer_, std::max(toPixels.xAxis.length(), toPixels.yAxis.length()));
         density = page.paintedDensity();
@@ -73,14 +254,16 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
 
     Rect texels{data.corner.x + source.x * density, data.corner.y + source.y * density, source.width * density,
                 source.height * density};
-    if (source != Rect::of(data.size) && !isPixelForPixel(*quad, texels)) {
-        texels = withoutBleeding(texels, source, data.size);
-    }
-    add(data.page, *quad, texels, brush);
+    const bool isWhole = source == Rect::of(data.size);
+    if (isWhole && data.coverage) return addCovered(data, *quad, texels, brush);
+    if (!isWhole && !isPixelForPixel(*quad, texels)) texels = withoutBleeding(texels, source, data.size);
+    add(data.page, *quad, texels, brush, brush.blend);
 }
 
 void BatchPainter::fill(const Rect& target, const Brush& brush) {
-    if (const auto quad = place(target, brush)) add(nullptr, *quad, {}, brush);
+    if (const auto quad = place(target, brush)) {
+        add(nullptr, *quad, {}, brush, brush.blend == Blend::Normal ? Blend::Opaque : brush.blend);
+    }
 }
 
 void BatchPainter::pushClip(const Rect& area) {
@@ -96,58 +279,140 @@ void BatchPainter::popClip() {
 std::optional<BatchPainter::Quad> BatchPainter::place(const Rect& target, const Brush& brush) const {
     if (brush.tint.alpha == 0) return std::nullopt;
     const Transform toPixels = toPixels_ * brush.transform;
-    if (!toPixels.bounds(target).intersects(clipPixels_)) return std::nullopt;
+    if (!toPixels.bounds(target).intersects(clipPixels_.back())) return std::nullopt;
     return Quad{toPixels.apply({target.x, target.top()}), toPixels.apply({target.right(), target.top()}),
                 toPixels.apply({target.right(), target.y}), toPixels.apply({target.x, target.y})};
 }
 
-void BatchPainter::add(const std::shared_ptr<Page>& page, const Quad& quad, const Rect& texels, const Brush& brush) {
-    if (page != page_ || brush.blend != blend_) {
-        flush();
-        page_ = page;
-        blend_ = brush.blend;
-    }
-    const PixelSize pageSize = page ? page->size() : PixelSize{1, 1};
+void BatchPainter::add(const std::shared_ptr<Page>& page, const Quad& quad, const Rect& texels, const Brush& brush,
+                       Blend blend) {
+    // What shows through is blended in.
+    if (blend == Blend::Opaque && brush.tint.alpha < kOpaque) blend = Blend::Normal;
     const SDL_Color color{brush.tint.color.r, brush.tint.color.g, brush.tint.color.b, brush.tint.alpha};
-    const auto addCorner = [&](Vec2 pixel, float u, float v) {
-        vertices_.push_back({{pixel.x, pixel.y}, color, {u / pageSize.width, v / pageSize.height}});
+    pieces_.push_back({page, quad, texels, color, blend, static_cast<int>(clipPixels_.size()) - 1});
+}
+
+// Strips that look alike go as one piece; each strip is a clear band, a solid one and a clear one, of which only
+// the solid band hides what lies beneath.
+void BatchPainter::addCovered(const ImageData& data, const Quad& quad, const Rect& texels, const Brush& brush) {
+    const Coverage& coverage = *data.coverage;
+    const float width = data.size.width * data.density;
+    const float height = data.size.height * data.density;
+    const Blend solid = brush.blend == Blend::Normal ? Blend::Opaque : brush.blend;
+    const auto band = [&](float left, float right, float top, float bottom, Blend blend) {
+        if (top >= bottom) return;
+        const Part part{shareOf(left, 0, width), shareOf(right, 0, width), shareOf(top, 0, height),
+                        shareOf(bottom, 0, height)};
+        add(data.page, part.of(quad), part.of(texels), brush, blend);
     };
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(vertices_.size()) + corner);
-    addCorner(quad[0], texels.x, texels.y);
-    addCorner(quad[1], texels.right(), texels.y);
-    addCorner(quad[2], texels.right(), texels.top());
-    addCorner(quad[3], texels.x, texels.top());
-    ++stats_.quads;
+    const auto& strips = coverage.strips;
+    for (std::size_t first = 0; first < strips.size();) {
+        const Coverage::Strip& strip = strips[first];
+        std::size_t last = first;
+        const auto alike = [&](const Coverage::Strip& other) {
+            return other.shownTop == strip.shownTop && other.shownBottom == strip.shownBottom &&
+                   other.opaqueTop == strip.opaqueTop && other.opaqueBottom == strip.opaqueBottom;
+        };
+        while (last + 1 < strips.size() && alike(strips[last + 1])) ++last;
+        const float left = first * coverage.stripWidth;
+        const float right = last + 1 == strips.size() ? width : std::min(width, (last + 1) * coverage.stripWidth);
+        first = last + 1;
+        if (strip.opaqueTop >= strip.opaqueBottom) {
+            band(left, right, strip.shownTop, strip.shownBottom, brush.blend);
+            continue;
+        }
+        band(left, right, strip.shownTop, strip.opaqueTop, brush.blend);
+        band(left, right, strip.opaqueTop, strip.opaqueBottom, solid);
+        band(left, right, strip.opaqueBottom, strip.shownBottom, brush.blend);
+    }
 }
 
 void BatchPainter::applyClip() {
-    flush();
     const Rect exact = toPixels_.bounds(clips_.back());
     const Vec2 corner = rounded(exact.origin());
     const Vec2 extent = rounded({exact.right(), exact.top()}) - corner;
-    clipPixels_ = {corner.x, corner.y, extent.x, extent.y};
-    const SDL_Rect clip{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(extent.x),
-                        static_cast<int>(extent.y)};
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    clipPixels_.push_back({corner.x, corner.y, extent.x, extent.y});
 }
 
-void BatchPainter::flush() {
-    if (vertices_.empty()) return;
-    const SDL_BlendMode mode = blend_ == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = page_ ? page_->texture() : nullptr;
+bool BatchPainter::isWaiting(const Page& page) const {
+    return std::ranges::any_of(pieces_, [&](const Piece& piece) { return piece.page.get() == &page; });
+}
+
+void BatchPainter::send() {
+    // From the front to the back, each quad loses what those in front of it hide.
+    Cover cover;
+    std::vector<bool> hidden(pieces_.size());
+    for (std::size_t i = pieces_.size(); i-- > 0;) {
+        Piece& piece = pieces_[i];
+        const Rect bounds = boundsOf(piece.quad);
+        const Rect seen = bounds.intersection(clipPixels_[piece.clip]);
+        if (!isUpright(piece.quad)) {
+            hidden[i] = seen.empty() || cover.hides(seen);
+            continue;
+        }
+        const Rect left = cover.uncovered(seen);
+        hidden[i] = left.empty();
+        if (hidden[i]) continue;
+        if (!(left == seen)) {
+            // Only the sides that something hides move; the others keep their exact place.
+            const Rect kept{left.x == seen.x ? bounds.x : left.x, left.y == seen.y ? bounds.y : left.y, 0, 0};
+            const float right = left.right() == seen.right() ? bounds.right() : left.right();
+            const float bottom = left.top() == seen.top() ? bounds.top() : left.top();
+            const Part part = partOver(piece.quad, {kept.x, kept.y, right - kept.x, bottom - kept.y});
+            piece.quad = part.of(piece.quad);
+            piece.texels = part.of(piece.texels);
+        }
+        if (piece.blend == Blend::Opaque) cover.add(seen);
+    }
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const Piece* first = nullptr;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        SDL_Texture* texture = piece.page ? piece.page->texture() : nullptr;
+        if (hidden[i] || (piece.page && !texture)) continue;
+        if (first && (first->page != piece.page || first->blend != piece.blend || first->clip != piece.clip)) {
+            sendBatch(vertices, indices, *first);
+            vertices.clear();
+            indices.clear();
+        }
+        first = &piece;
+        const PixelSize pageSize = piece.page ? piece.page->size() : PixelSize{1, 1};
+        const auto addCorner = [&](Vec2 pixel, float u, float v) {
+            // SDL drops the whole batch if one texture coordinate is out of range.
+            const SDL_FPoint texel{std::clamp(u / pageSize.width, 0.0f, 1.0f),
+                                   std::clamp(v / pageSize.height, 0.0f, 1.0f)};
+            vertices.push_back({{pixel.x, pixel.y}, piece.color, texel});
+        };
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+        addCorner(piece.quad[0], piece.texels.x, piece.texels.y);
+        addCorner(piece.quad[1], piece.texels.right(), piece.texels.y);
+        addCorner(piece.quad[2], piece.texels.right(), piece.texels.top());
+        addCorner(piece.quad[3], piece.texels.x, piece.texels.top());
+        ++stats_.quads;
+    }
+    if (first) sendBatch(vertices, indices, *first);
+    pieces_.clear();
+}
+
+void BatchPainter::sendBatch(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                             const Piece& first) {
+    const Rect& area = clipPixels_[first.clip];
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                        static_cast<int>(area.height)};
+    if (SDL_Rect now; SDL_RenderGetClipRect(renderer_.get(), &now), !SDL_RectEquals(&now, &clip)) {
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
+    }
+    const SDL_BlendMode mode = modeOf(first.blend);
+    SDL_Texture* texture = first.page ? first.page->texture() : nullptr;
     if (texture) {
         SDL_SetTextureBlendMode(texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
     }
-    // SDL drops the whole batch if one texture coordinate is out of range.
-    for (SDL_Vertex& vertex : vertices_) {
-        vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
-    }
-    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
     ++stats_.drawCalls;
 }
 
