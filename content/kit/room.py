@@ -147,15 +147,21 @@ def _marks(line):
     return [(i * COLUMNS_PER_MARK + 1, mark) for i, mark in enumerate(line) if mark != " "]
 
 
-def tmx(size, sheet, sheet_size, logic, base=None, ladder=None):
-    """A map of `size` tiles. By (column, row), `logic` gives kinds; `base` and `ladder` give cells of `sheet`.
+def tmx(size, sheet, sheet_size, logic, base=None, ladder=None, solid=()):
+    """A map of `size` tiles. By (column, row), `logic` gives kinds; `base` and `ladder` give cells of `sheet`, of which
+    those in `solid` are opaque throughout, so that the game need not draw what lies behind them.
 
     The logic tiles are the first cells of the sheet's top row, which must be clear.
     """
     across, down = sheet_size
+    marks = {i: [kind] for i, kind in enumerate(KINDS)}
+    for x, y in sorted(solid, key=lambda cell: (cell[1], cell[0])):
+        marks.setdefault(y * across + x, []).append("opaque")
     kinds = "".join(
-        f'  <tile id="{i}"><properties><property name="{kind}" value="1"/></properties></tile>\n'
-        for i, kind in enumerate(KINDS)
+        f'  <tile id="{i}"><properties>'
+        + "".join(f'<property name="{name}" value="1"/>' for name in names)
+        + "</properties></tile>\n"
+        for i, names in marks.items()
     )
     layers = {"base": base or {}, "ladder": ladder or {}}
     layers["block"] = {tile: (KINDS.index(kind), 0) for tile, kind in logic.items()}

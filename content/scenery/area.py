@@ -46,9 +46,10 @@ def bake_area(pack, area, plans):
     """Bakes a map and a scene file for each of {name: plan}."""
     size = tuple(side * TILE for side in _SHEET)
     sheet = pack.image(f"{area.name}_tiles.png", partial(_draw_sheet, area), size)
+    solid = pack.solid_cells(sheet, TILE)
     for room in (Room(*each) for each in plans.items()):
         layers = _ground_cells(room), _ladder_cells(room)
-        pack.file(f"{room.name}.tmx", tmx((room.columns, ROWS), sheet, _SHEET, room.logic, *layers))
+        pack.file(f"{room.name}.tmx", tmx((room.columns, ROWS), sheet, _SHEET, room.logic, *layers, solid))
         pack.json(f"{room.name}.json", {"type": "node", "children": list(_scene(pack, area, room))})
 
 

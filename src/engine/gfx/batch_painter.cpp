@@ -292,13 +292,12 @@ void BatchPainter::add(const std::shared_ptr<Page>& page, const Quad& quad, cons
     pieces_.push_back({page, quad, texels, color, blend, static_cast<int>(clipPixels_.size()) - 1});
 }
 
-// Strips that look alike go as one piece; each strip is a clear band, a solid one and a clear one, of which only
-// the solid band hides what lies beneath.
+// Strips that look alike go as one piece. Each strip is a clear band, a solid one and a clear one, of which only the
+// solid band hides what lies beneath. The bands do not overlap, so the solid ones go first, and all as one call.
 void BatchPainter::addCovered(const ImageData& data, const Quad& quad, const Rect& texels, const Brush& brush) {
     const Coverage& coverage = *data.coverage;
     const float width = data.size.width * data.density;
     const float height = data.size.height * data.density;
-    const Blend solid = brush.blend == Blend::Normal ? Blend::Opaque : brush.blend;
     const auto band = [&](float left, float right, float top, float bottom, Blend blend) {
         if (top >= bottom) return;
         const Part part{shareOf(left, 0, width), shareOf(right, 0, width), shareOf(top, 0, height),
@@ -306,24 +305,29 @@ void BatchPainter::addCovered(const ImageData& data, const Quad& quad, const Rec
         add(data.page, part.of(quad), part.of(texels), brush, blend);
     };
     const auto& strips = coverage.strips;
-    for (std::size_t first = 0; first < strips.size();) {
-        const Coverage::Strip& strip = strips[first];
-        std::size_t last = first;
-        const auto alike = [&](const Coverage::Strip& other) {
-            return other.shownTop == strip.shownTop && other.shownBottom == strip.shownBottom &&
-                   other.opaqueTop == strip.opaqueTop && other.opaqueBottom == strip.opaqueBottom;
-        };
-        while (last + 1 < strips.size() && alike(strips[last + 1])) ++last;
-        const float left = first * coverage.stripWidth;
-        const float right = last + 1 == strips.size() ? width : std::min(width, (last + 1) * coverage.stripWidth);
-        first = last + 1;
-        if (strip.opaqueTop >= strip.opaqueBottom) {
-            band(left, right, strip.shownTop, strip.shownBottom, brush.blend);
-            continue;
+    for (const bool solid : {true, false}) {
+        for (std::size_t first = 0; first < strips.size();) {
+            const Coverage::Strip& strip = strips[first];
+            std::size_t last = first;
+            const auto alike = [&](const Coverage::Strip& other) {
+                return other.shownTop == strip.shownTop && other.shownBottom == strip.shownBottom &&
+                       other.opaqueTop == strip.opaqueTop && other.opaqueBottom == strip.opaqueBottom;
+            };
+            while (last + 1 < strips.size() && alike(strips[last + 1])) ++last;
+            const float left = first * coverage.stripWidth;
+            const float right = last + 1 == strips.size() ? width : std::min(width, (last + 1) * coverage.stripWidth);
+            first = last + 1;
+            const bool hasSolid = strip.opaqueTop < strip.opaqueBottom;
+            if (solid && hasSolid) {
+                band(left, right, strip.opaqueTop, strip.opaqueBottom,
+                     brush.blend == Blend::Normal ? Blend::Opaque : brush.blend);
+            } else if (!solid && hasSolid) {
+                band(left, right, strip.shownTop, strip.opaqueTop, brush.blend);
+                band(left, right, strip.opaqueBottom, strip.shownBottom, brush.blend);
+            } else if (!solid) {
+                band(left, right, strip.shownTop, strip.shownBottom, brush.blend);
+            }
         }
-        band(left, right, strip.shownTop, strip.opaqueTop, brush.blend);
-        band(left, right, strip.opaqueTop, strip.opaqueBottom, solid);
-        band(left, right, strip.opaqueBottom, strip.shownBottom, brush.blend);
     }
 }
 
