@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/gfx/cover.h"
+
 namespace velmora {
 namespace {
 
 constexpr float kHalfTexel = 0.5f;
 constexpr float kTolerance = 0.01f;
-/// Sides of a quad that are cut away where it is hidden; after that many, what is left is seldom worth the search.
-constexpr int kCuttingRounds = 4;
 
 using Quad = std::array<Vec2, 4>;
 
@@ -100,110 +100,6 @@ Part partOver(const Quad& quad, const Rect& area) {
     const auto [top, bottom] = level ? down(area.y, area.top()) : down(area.x, area.right());
     return {left, right, top, bottom};
 }
-
-/// The pixels that lie wholly inside `area`.
-Rect wholePixelsIn(const Rect& area) {
-    const float left = std::ceil(area.x), top = std::ceil(area.y);
-    return {left, top, std::max(0.0f, std::floor(area.right()) - left), std::max(0.0f, std::floor(area.top()) - top)};
-}
-
-/// What the opaque quads drawn after a point in the frame hide, in pixels (y down).
-class Cover {
-public:
-    /// Rows and columns of tiles arrive as many touching rectangles; they are joined before they are cut to whole
-    /// pixels, so that no sliver of a pixel between two of them is lost.
-    void add(const Rect& area) {
-        if (!exact_.empty() && joins(exact_.back(), area)) {
-            exact_.back() = exact_.back().united(area);
-            whole_.back() = wholePixelsIn(exact_.back());
-        } else {
-            exact_.push_back(area);
-            whole_.push_back(wholePixelsIn(area));
-        }
-        for (std::size_t i = 0; i + 1 < exact_.size(); ++i) {
-            if (!joins(exact_[i], exact_.back())) continue;
-            exact_[i] = exact_[i].united(exact_.back());
-            whole_[i] = wholePixelsIn(exact_[i]);
-            exact_.pop_back();
-            whole_.pop_back();
-            break;
-        }
-    }
-
-    bool hides(const Rect& area) const {
-        return std::ranges::any_of(whole_, [&](const Rect& each) { return contains(each, area); });
-    }
-
-    /// `area` less the bands along its sides that are hidden: empty if it is hidden whole.
-    Rect uncovered(Rect area) const {
-        for (int round = 0; round < kCuttingRounds && !area.empty(); ++round) {
-            if (hides(area)) return {};
-            const Rect before = area;
-            cutBelow(area);
-            cutAbove(area);
-            cutBeside(area);
-            if (area == before) return area;
-        }
-        return area;
-    }
-
-private:
-    static bool contains(const Rect& outer, const Rect& inner) {
-        return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
-    }
-
-    static bool joins(const Rect& a, const Rect& b) {
-        const bool sideBySide = a.y == b.y && a.height == b.height && (a.right() == b.x || b.right() == a.x);
-        const bool stacked = a.x == b.x && a.width == b.width && (a.top() == b.y || b.top() == a.y);
-        return sideBySide || stacked;
-    }
-
-    /// Hidden rows along the bottom edge, where rectangles side by side hide them across the whole width.
-    void cutBelow(Rect& area) const {
-        float highest = area.y;
-        for (float x = area.x; x < area.right();) {
-            const Rect* reach = nullptr;
-            for (const Rect& each : whole_) {
-                const bool holds = each.x <= x && each.right() > x && each.y < area.top() && each.top() >= area.top();
-                if (holds && (!reach || each.right() > reach->right())) reach = &each;
-            }
-            if (!reach) return;
-            highest = std::max(highest, reach->y);
-            x = reach->right();
-        }
-        area.height = highest - area.y;
-    }
-
-    void cutAbove(Rect& area) const {
-        float lowest = area.top();
-        for (float x = area.x; x < area.right();) {
-            const Rect* reach = nullptr;
-            for (const Rect& each : whole_) {
-                const bool holds = each.x <= x && each.right() > x && each.y <= area.y && each.top() > area.y;
-                if (holds && (!reach || each.right() > reach->right())) reach = &each;
-            }
-            if (!reach) return;
-            lowest = std::min(lowest, reach->top());
-            x = reach->right();
-        }
-        area = {area.x, lowest, area.width, area.top() - lowest};
-    }
-
-    /// Hidden columns along the left and right edges, each hidden by one rectangle over the whole height.
-    void cutBeside(Rect& area) const {
-        for (const Rect& each : whole_) {
-            if (each.y > area.y || each.top() < area.top()) continue;
-            if (each.x <= area.x && each.right() > area.x) {
-                area = {each.right(), area.y, std::max(0.0f, area.right() - each.right()), area.height};
-            } else if (each.x < area.right() && each.right() >= area.right()) {
-                area.width = std::max(0.0f, each.x - area.x);
-            }
-        }
-    }
-
-    std::vector<Rect> exact_;
-    std::vector<Rect> whole_;
-};
 
 SDL_BlendMode modeOf(Blend blend) {
     switch (blend) {
