@@ -48,7 +48,8 @@ Vec2 lerp(Vec2 from, Vec2 to, float share) {
     return {lerp(from.x, to.x, share), lerp(from.y, to.y, share)};
 }
 
-/// The part of a quad and of its texels that lies between the shares `across` and `down` of its sides.
+/// A part of a quad and of its texels: from the share `left` to `right` of the way along its top edge, and from `top`
+/// to `bottom` of the way down its left edge.
 struct Part {
     float left = 0, right = 1, top = 0, bottom = 1;
 
@@ -250,15 +251,16 @@ void BatchPainter::send() {
             hidden[i] = seen.empty() || cover.hides(seen);
             continue;
         }
-        const Rect left = cover.uncovered(seen);
-        hidden[i] = left.empty();
+        const Rect open = cover.uncovered(seen);
+        hidden[i] = open.empty();
         if (hidden[i]) continue;
-        if (!(left == seen)) {
+        if (open != seen) {
             // Only the sides that something hides move; the others keep their exact place.
-            const Rect kept{left.x == seen.x ? bounds.x : left.x, left.y == seen.y ? bounds.y : left.y, 0, 0};
-            const float right = left.right() == seen.right() ? bounds.right() : left.right();
-            const float bottom = left.top() == seen.top() ? bounds.top() : left.top();
-            const Part part = partOver(piece.quad, {kept.x, kept.y, right - kept.x, bottom - kept.y});
+            const float left = open.x == seen.x ? bounds.x : open.x;
+            const float top = open.y == seen.y ? bounds.y : open.y;
+            const float right = open.right() == seen.right() ? bounds.right() : open.right();
+            const float bottom = open.top() == seen.top() ? bounds.top() : open.top();
+            const Part part = partOver(piece.quad, {left, top, right - left, bottom - top});
             piece.quad = part.of(piece.quad);
             piece.texels = part.of(piece.texels);
         }
@@ -272,7 +274,8 @@ void BatchPainter::send() {
         const Piece& piece = pieces_[i];
         SDL_Texture* texture = piece.page ? piece.page->texture() : nullptr;
         if (hidden[i] || (piece.page && !texture)) continue;
-        if (first && (first->page != piece.page || first->blend != piece.blend || first->clip != piece.clip)) {
+        const bool sameClip = first && clipPixels_[first->clip] == clipPixels_[piece.clip];
+        if (first && (first->page != piece.page || first->blend != piece.blend || !sameClip)) {
             sendBatch(vertices, indices, *first);
             vertices.clear();
             indices.clear();
