@@ -9,7 +9,9 @@ from pathlib import Path
 
 import numpy as np
 
+from content.kit import canvas, shapes
 from content.pipeline import atlas, pixels
+from content.pipeline.pack import Pack
 from tests.content.baking import PROJECT, bake
 
 
@@ -99,3 +101,13 @@ class CoverageTest(unittest.TestCase):
         self.assertEqual(strips[-1], [0, 256, 101, 255])
         self.assertEqual(len(strips), 9)
         self.assertIsNone(pixels.coverage(sheet, (2, 2, 100, 100)))
+
+    def test_only_cells_opaque_throughout_are_solid(self):
+        pack = Pack("tiles")
+
+        def draw():
+            canvas.flat(shapes.box(0, 16, 16, 16), "#ffffff")
+            canvas.flat(shapes.box(16, 16, 8, 16), "#ffffff")
+
+        sheet = pack.image("sheet.png", draw, (48, 32), 2)
+        self.assertEqual(pack.solid_cells(sheet, 16), {(0, 1)})
