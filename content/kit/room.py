@@ -17,6 +17,7 @@ from textwrap import dedent
 from content.kit.rules import require
 
 TILE = 16
+_TILE_SIZE = f'tilewidth="{TILE}" tileheight="{TILE}"'
 ROWS = 60
 FLOOR_ROW = 50
 COLUMNS_PER_MARK = 2
@@ -147,26 +148,46 @@ def _marks(line):
     return [(i * COLUMNS_PER_MARK + 1, mark) for i, mark in enumerate(line) if mark != " "]
 
 
-def tmx(size, sheet, sheet_size, logic, base=None, ladder=None):
-    """A map of `size` tiles. By (column, row), `logic` gives kinds; `base` and `ladder` give cells of `sheet`.
+def tileset(sheet, sheet_size, solid=()):
+    """A tileset file of `sheet`, for maps to share. The cells in `solid` are opaque throughout, so that the game need
+    not draw what lies behind them."""
+    return '<?xml version="1.0" encoding="UTF-8"?>\n' + _tileset(sheet, sheet_size, solid, "")
+
+
+def tmx(size, sheet, sheet_size, logic, base=None, ladder=None, shared=None):
+    """A map of `size` tiles. By (column, row), `logic` gives kinds; `base` and `ladder` give cells of `sheet`. The map
+    holds its tileset, or refers to the `shared` file that `tileset` wrote.
 
     The logic tiles are the first cells of the sheet's top row, which must be clear.
     """
-    across, down = sheet_size
-    kinds = "".join(
-        f'  <tile id="{i}"><properties><property name="{kind}" value="1"/></properties></tile>\n'
-        for i, kind in enumerate(KINDS)
-    )
     layers = {"base": base or {}, "ladder": ladder or {}}
     layers["block"] = {tile: (KINDS.index(kind), 0) for tile, kind in logic.items()}
-    tile_size = f'tilewidth="{TILE}" tileheight="{TILE}"'
+    held = (
+        f' <tileset firstgid="1" source="{shared}"/>\n' if shared else _tileset(sheet, sheet_size, (), ' firstgid="1"')
+    )
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
-        f'<map version="1.0" orientation="orthogonal" width="{size[0]}" height="{size[1]}" {tile_size}>\n'
-        f' <tileset firstgid="1" name="{sheet}" {tile_size} tilecount="{across * down}" columns="{across}">\n'
-        f'  <image source="{sheet}" width="{across * TILE}" height="{down * TILE}"/>\n{kinds} </tileset>\n'
-        + "".join(_layer(name, cells, size, across) for name, cells in layers.items())
+        f'<map version="1.0" orientation="orthogonal" width="{size[0]}" height="{size[1]}" {_TILE_SIZE}>\n'
+        + held
+        + "".join(_layer(name, cells, size, sheet_size[0]) for name, cells in layers.items())
         + "</map>\n"
+    )
+
+
+def _tileset(sheet, sheet_size, solid, first):
+    across, down = sheet_size
+    marks = {i: [kind] for i, kind in enumerate(KINDS)}
+    for x, y in sorted(solid, key=lambda cell: (cell[1], cell[0])):
+        marks.setdefault(y * across + x, []).append("opaque")
+    tiles = "".join(
+        f'  <tile id="{i}"><properties>'
+        + "".join(f'<property name="{name}" value="1"/>' for name in names)
+        + "</properties></tile>\n"
+        for i, names in marks.items()
+    )
+    return (
+        f' <tileset{first} name="{sheet}" {_TILE_SIZE} tilecount="{across * down}" columns="{across}">\n'
+        f'  <image source="{sheet}" width="{across * TILE}" height="{down * TILE}"/>\n{tiles} </tileset>\n'
     )
 
 

@@ -73,6 +73,16 @@ class Pack:
         _, (shape, _), entry = self._pictures[name]
         return tuple((side - 2 * pixels.BORDER) / entry["density"] for side in (shape[1], shape[0]))
 
+    def solid_cells(self, name, cell):
+        """The cells, `cell` points square, of a picture that this module has baked whose every pixel is opaque, as
+        (column, row) from its top left."""
+        group, key, entry = self._pictures[name]
+        side = round(cell * entry["density"])
+        alpha = self._groups[group][key][pixels.BORDER : -pixels.BORDER, pixels.BORDER : -pixels.BORDER, 3]
+        rows, columns = alpha.shape[0] // side, alpha.shape[1] // side
+        cells = alpha[: rows * side, : columns * side].reshape(rows, side, columns, side).min(axis=(1, 3)) == 255
+        return {(int(column), int(row)) for row, column in zip(*np.nonzero(cells))}
+
     def anchor_of(self, name):
         """The picture's pivot as fractions of its size, which is how a scene file holds it."""
         pivot, size = self._pictures[name][2].get("pivot"), self.size_of(name)
@@ -109,8 +119,9 @@ class Pack:
                     w, h = sizes[key]
                     sheet[y : y + h, x : x + w] = pictures[key]
                     rects[key] = [x + pixels.BORDER, y + pixels.BORDER, w - 2 * pixels.BORDER, h - 2 * pixels.BORDER]
+                covered = {key: pixels.coverage(sheet, rect) for key, rect in rects.items()}
                 images = {
-                    name: {"rect": rects[key], **entry}
+                    name: {"rect": rects[key], **entry, **({"coverage": covered[key]} if covered[key] else {})}
                     for name, (owner, key, entry) in self._pictures.items()
                     if owner == group and key in rects
                 }

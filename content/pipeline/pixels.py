@@ -82,6 +82,46 @@ def with_border(pixels, tile):
     return words[..., None].view(np.uint8)
 
 
+# Pictures at least this large say which of their rows show anything and which are solid, strip by strip.
+COVERED_PIXELS = 512 * 256
+STRIP = 64
+# Filtering mixes a texel with its neighbours, so a row counts as clear or solid only with the rows and columns round
+# it.
+_REACH = 1
+
+
+def coverage(sheet, rect):
+    """Of the picture at `rect` in the page `sheet`: for each strip from its left, the rows that show anything and the
+    longest run of solid rows, as [shown top, shown bottom, solid top, solid bottom]; None if it is small."""
+    x, y, width, height = rect
+    if width * height < COVERED_PIXELS:
+        return None
+    alpha = sheet[y - _REACH : y + height + _REACH, :, 3]
+    strips = []
+    for left in range(x, x + width, STRIP):
+        block = alpha[:, left - _REACH : min(left + STRIP, x + width) + _REACH]
+        shown, solid = _spread(block.max(axis=1) > 0, np.any), _spread(block.min(axis=1) == 255, np.all)
+        rows = np.flatnonzero(shown)
+        top, bottom = (int(rows[0]), int(rows[-1]) + 1) if len(rows) else (0, 0)
+        strips.append([top, bottom, *_longest_run(solid)])
+    return {"strip": STRIP, "strips": strips}
+
+
+def _spread(rows, combine):
+    """Row by row, whether `combine` holds for it and its neighbours, for the rows of the picture itself."""
+    return combine(np.stack([rows[i : len(rows) - 2 * _REACH + i] for i in range(2 * _REACH + 1)]), axis=0)
+
+
+def _longest_run(rows):
+    best, start = (0, 0), None
+    for i, solid in enumerate([*rows, False]):
+        if solid and start is None:
+            start = i
+        elif not solid and start is not None:
+            best, start = max(best, (start, i), key=lambda run: run[1] - run[0]), None
+    return list(best)
+
+
 def encode_png(pixels):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))

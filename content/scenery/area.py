@@ -6,7 +6,7 @@ from functools import partial
 from random import Random
 
 from content.kit.canvas import at, clip
-from content.kit.room import FLOOR_ROW, ROWS, STOREY_ROWS, TILE, Room, point_of, tmx
+from content.kit.room import FLOOR_ROW, ROWS, STOREY_ROWS, TILE, Room, point_of, tileset, tmx
 from content.kit.rules import require
 from content.kit.shapes import box
 from content.scenery.paint import repeat
@@ -46,9 +46,10 @@ def bake_area(pack, area, plans):
     """Bakes a map and a scene file for each of {name: plan}."""
     size = tuple(side * TILE for side in _SHEET)
     sheet = pack.image(f"{area.name}_tiles.png", partial(_draw_sheet, area), size)
+    tiles = pack.file(f"{area.name}_tiles.tsx", tileset(sheet, _SHEET, pack.solid_cells(sheet, TILE)))
     for room in (Room(*each) for each in plans.items()):
         layers = _ground_cells(room), _ladder_cells(room)
-        pack.file(f"{room.name}.tmx", tmx((room.columns, ROWS), sheet, _SHEET, room.logic, *layers))
+        pack.file(f"{room.name}.tmx", tmx((room.columns, ROWS), sheet, _SHEET, room.logic, *layers, shared=tiles))
         pack.json(f"{room.name}.json", {"type": "node", "children": list(_scene(pack, area, room))})
 
 

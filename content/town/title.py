@@ -17,6 +17,8 @@ from content.town.vista import DAY, NIGHT
 LETTERS = (("星", -141, 28, 108, -7), ("砂", -41, 34, 88, 3), ("物", 53, 27, 88, -3), ("语", 146, 33, 92, 6))
 LOGO = (-8, -98)
 STANDBY_FRAMES = 360
+# The veil over the view as the game opens. The view shows from the first frame, and the veil lifts off it.
+OPENING_DUSK = 0.4
 CAPTIONS = (
     "很久以前，星砂自夜空流下，落进小镇的沙漏。",
     "沙漏不停，大地便四季常青。",
@@ -132,7 +134,7 @@ def opening(pack):
 
     intro = rig.movement("opening", 180)
     _breathe(intro)
-    intro.track("veil", alpha=[(0, 1), (45, 0)]).track(
+    intro.track("veil", alpha=[(0, OPENING_DUSK), (45, 0)]).track(
         "view", s=[(0, 1.22), (130, 1, "out")], y=[(0, 50), (130, 0, "out")]
     )
     intro.track("cliff", y=[(0, 90), (120, 0, "out")]).track("clouds", x=[(0, -30), (180, 0)])

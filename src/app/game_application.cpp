@@ -31,6 +31,10 @@ GameApplication::~GameApplication() {
     dataBase().upDataDB();
 }
 
+void GameApplication::prepare() {
+    HomeCityScene::prepareOpening();
+}
+
 bool GameApplication::launch(Size frame) {
     analytics().start(settings().analyticsKey, kAnalyticsChannel);
 

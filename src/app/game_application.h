@@ -9,6 +9,9 @@ class GameApplication : public Application {
 public:
     ~GameApplication() override;
 
+    /// Starts what the first scene can do before there is a screen, which takes the driver a while to open.
+    static void prepare();
+
     bool launch(Size frame) override;
     void enterBackground() override;
     void enterForeground() override;

@@ -7,7 +7,11 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from content.pipeline import atlas
+import numpy as np
+
+from content.kit import canvas, shapes
+from content.pipeline import atlas, pixels
+from content.pipeline.pack import Pack
 from tests.content.baking import PROJECT, bake
 
 
@@ -82,3 +86,28 @@ class AtlasTest(unittest.TestCase):
             for a, b in itertools.combinations(edges, 2):
                 self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
         self.assertCountEqual(placed, sizes)
+
+
+class CoverageTest(unittest.TestCase):
+    def test_a_row_counts_as_clear_or_solid_only_with_its_neighbours(self):
+        sheet = np.zeros((264, 600, 4), np.uint8)
+        sheet[102:258, 2:522, 3] = 255  # rows 100 to 255 of the picture at (2, 2)
+        sheet[202, 80:90, 3] = 128  # a hole in the second strip
+        sheet[2:258, 522:598, 3] = 255  # a neighbour on the page, which filtering reaches
+        strips = pixels.coverage(sheet, (2, 2, 520, 256))["strips"]
+        self.assertEqual(strips[0], [99, 256, 0, 0])  # filtering reaches the clear border
+        self.assertEqual(strips[1], [99, 256, 101, 199])
+        self.assertEqual(strips[2], [99, 256, 101, 255])
+        self.assertEqual(strips[-1], [0, 256, 101, 255])
+        self.assertEqual(len(strips), 9)
+        self.assertIsNone(pixels.coverage(sheet, (2, 2, 100, 100)))
+
+    def test_only_cells_opaque_throughout_are_solid(self):
+        pack = Pack("tiles")
+
+        def draw():
+            canvas.flat(shapes.box(0, 16, 16, 16), "#ffffff")
+            canvas.flat(shapes.box(16, 16, 8, 16), "#ffffff")
+
+        sheet = pack.image("sheet.png", draw, (48, 32), 2)
+        self.assertEqual(pack.solid_cells(sheet, 16), {(0, 1)})

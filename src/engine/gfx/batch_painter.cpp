@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "engine/gfx/cover.h"
+
 namespace velmora {
 namespace {
 
 constexpr float kHalfTexel = 0.5f;
 constexpr float kTolerance = 0.01f;
+
+using Quad = std::array<Vec2, 4>;
 
 bool nearly(float a, float b) {
     return std::abs(a - b) < kTolerance;
@@ -17,7 +21,7 @@ Vec2 rounded(Vec2 point) {
 }
 
 /// Whether each texel lands on exactly one pixel, so that filtering blends nothing.
-bool isPixelForPixel(const std::array<Vec2, 4>& quad, const Rect& texels) {
+bool isPixelForPixel(const Quad& quad, const Rect& texels) {
     return nearly((quad[0] - rounded(quad[0])).length(), 0) && nearly((quad[1] - quad[0]).length(), texels.width) &&
            nearly((quad[3] - quad[0]).length(), texels.height);
 }
@@ -33,18 +37,92 @@ Rect withoutBleeding(const Rect& texels, const Rect& source, Size picture) {
     return {texels.x + left, texels.y + above, texels.width - left - right, texels.height - above - below};
 }
 
+/// Exact at both ends, so that pieces cut from one quad meet without a gap and keep its outline.
+float lerp(float from, float to, float share) {
+    if (share == 0) return from;
+    if (share == 1) return to;
+    return from + (to - from) * share;
+}
+
+Vec2 lerp(Vec2 from, Vec2 to, float share) {
+    return {lerp(from.x, to.x, share), lerp(from.y, to.y, share)};
+}
+
+/// A part of a quad and of its texels: from the share `left` to `right` of the way along its top edge, and from `top`
+/// to `bottom` of the way down its left edge.
+struct Part {
+    float left = 0, right = 1, top = 0, bottom = 1;
+
+    Quad of(const Quad& quad) const {
+        const auto at = [&](float u, float v) { return lerp(lerp(quad[0], quad[1], u), lerp(quad[3], quad[2], u), v); };
+        return {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
+    }
+    Rect of(const Rect& texels) const {
+        const float x = lerp(texels.x, texels.right(), left);
+        const float y = lerp(texels.y, texels.top(), top);
+        return {x, y, lerp(texels.x, texels.right(), right) - x, lerp(texels.y, texels.top(), bottom) - y};
+    }
+};
+
+/// Whether the quad's sides run along the pixel rows and columns, however it is mirrored or turned.
+bool isUpright(const Quad& quad) {
+    const bool level =
+        quad[0].y == quad[1].y && quad[3].y == quad[2].y && quad[0].x == quad[3].x && quad[1].x == quad[2].x;
+    const bool turned =
+        quad[0].x == quad[1].x && quad[3].x == quad[2].x && quad[0].y == quad[3].y && quad[1].y == quad[2].y;
+    return level || turned;
+}
+
+Rect boundsOf(const Quad& quad) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return {left, top, right - left, bottom - top};
+}
+
+/// The share of the way from `from` to `to` at which `at` lies, exactly 0 or 1 at the ends.
+float shareOf(float at, float from, float to) {
+    if (at == from) return 0;
+    if (at == to) return 1;
+    return (at - from) / (to - from);
+}
+
+/// The part of an upright quad that lies over `area` of its bounds.
+Part partOver(const Quad& quad, const Rect& area) {
+    const bool level = quad[0].y == quad[1].y;
+    const auto across = [&](float a, float b) -> std::pair<float, float> {
+        const float from = level ? quad[0].x : quad[0].y, to = level ? quad[1].x : quad[1].y;
+        return std::minmax({shareOf(a, from, to), shareOf(b, from, to)});
+    };
+    const auto down = [&](float a, float b) -> std::pair<float, float> {
+        const float from = level ? quad[0].y : quad[0].x, to = level ? quad[3].y : quad[3].x;
+        return std::minmax({shareOf(a, from, to), shareOf(b, from, to)});
+    };
+    const auto [left, right] = level ? across(area.x, area.right()) : across(area.y, area.top());
+    const auto [top, bottom] = level ? down(area.y, area.top()) : down(area.x, area.right());
+    return {left, right, top, bottom};
+}
+
+SDL_BlendMode modeOf(Blend blend) {
+    switch (blend) {
+        case Blend::Add: return SDL_BLENDMODE_ADD;
+        case Blend::Opaque: return SDL_BLENDMODE_NONE;
+        case Blend::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 void BatchPainter::beginFrame(Size design, const Transform& toPixels) {
     toPixels_ = toPixels;
     clips_ = {Rect::of(design)};
+    clipPixels_.clear();
     stats_ = {};
     applyClip();
 }
 
 FrameStats BatchPainter::endFrame() {
-    flush();
-    page_ = nullptr;
+    send();
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     return stats_;
 }
@@ -58,8 +136,8 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
 
     float density = data.density;
     if (page.paintedDensity() > 0) {
-        // Preparing may replace the texture that the batch is waiting for.
-        flush();
+        // Preparing may replace the texture that waiting quads refer to.
+        if (isWaiting(page)) send();
         const Transform toPixels = toPixels_ * brush.transform;
         page.prepare(renderer_, std::max(toPixels.xAxis.length(), toPixels.yAxis.length()));
         density = page.paintedDensity();
@@ -73,14 +151,16 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
 
     Rect texels{data.corner.x + source.x * density, data.corner.y + source.y * density, source.width * density,
                 source.height * density};
-    if (source != Rect::of(data.size) && !isPixelForPixel(*quad, texels)) {
-        texels = withoutBleeding(texels, source, data.size);
-    }
-    add(data.page, *quad, texels, brush);
+    const bool isWhole = source == Rect::of(data.size);
+    if (isWhole && data.coverage) return addCovered(data, *quad, texels, brush);
+    if (!isWhole && !isPixelForPixel(*quad, texels)) texels = withoutBleeding(texels, source, data.size);
+    add(data.page, *quad, texels, brush, brush.blend);
 }
 
 void BatchPainter::fill(const Rect& target, const Brush& brush) {
-    if (const auto quad = place(target, brush)) add(nullptr, *quad, {}, brush);
+    if (const auto quad = place(target, brush)) {
+        add(nullptr, *quad, {}, brush, brush.blend == Blend::Normal ? Blend::Opaque : brush.blend);
+    }
 }
 
 void BatchPainter::pushClip(const Rect& area) {
@@ -96,58 +176,146 @@ void BatchPainter::popClip() {
 std::optional<BatchPainter::Quad> BatchPainter::place(const Rect& target, const Brush& brush) const {
     if (brush.tint.alpha == 0) return std::nullopt;
     const Transform toPixels = toPixels_ * brush.transform;
-    if (!toPixels.bounds(target).intersects(clipPixels_)) return std::nullopt;
+    if (!toPixels.bounds(target).intersects(clipPixels_.back())) return std::nullopt;
     return Quad{toPixels.apply({target.x, target.top()}), toPixels.apply({target.right(), target.top()}),
                 toPixels.apply({target.right(), target.y}), toPixels.apply({target.x, target.y})};
 }
 
-void BatchPainter::add(const std::shared_ptr<Page>& page, const Quad& quad, const Rect& texels, const Brush& brush) {
-    if (page != page_ || brush.blend != blend_) {
-        flush();
-        page_ = page;
-        blend_ = brush.blend;
-    }
-    const PixelSize pageSize = page ? page->size() : PixelSize{1, 1};
+void BatchPainter::add(const std::shared_ptr<Page>& page, const Quad& quad, const Rect& texels, const Brush& brush,
+                       Blend blend) {
+    // What shows through is blended in.
+    if (blend == Blend::Opaque && brush.tint.alpha < kOpaque) blend = Blend::Normal;
     const SDL_Color color{brush.tint.color.r, brush.tint.color.g, brush.tint.color.b, brush.tint.alpha};
-    const auto addCorner = [&](Vec2 pixel, float u, float v) {
-        vertices_.push_back({{pixel.x, pixel.y}, color, {u / pageSize.width, v / pageSize.height}});
+    pieces_.push_back({page, quad, texels, color, blend, static_cast<int>(clipPixels_.size()) - 1});
+}
+
+// Strips that look alike go as one piece. Each strip is a clear band, a solid one and a clear one, of which only the
+// solid band hides what lies beneath. The bands do not overlap, so the solid ones go first, and all as one call.
+void BatchPainter::addCovered(const ImageData& data, const Quad& quad, const Rect& texels, const Brush& brush) {
+    const Coverage& coverage = *data.coverage;
+    const float width = data.size.width * data.density;
+    const float height = data.size.height * data.density;
+    const auto band = [&](float left, float right, float top, float bottom, Blend blend) {
+        if (top >= bottom) return;
+        const Part part{shareOf(left, 0, width), shareOf(right, 0, width), shareOf(top, 0, height),
+                        shareOf(bottom, 0, height)};
+        add(data.page, part.of(quad), part.of(texels), brush, blend);
     };
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(vertices_.size()) + corner);
-    addCorner(quad[0], texels.x, texels.y);
-    addCorner(quad[1], texels.right(), texels.y);
-    addCorner(quad[2], texels.right(), texels.top());
-    addCorner(quad[3], texels.x, texels.top());
-    ++stats_.quads;
+    const auto& strips = coverage.strips;
+    for (const bool solid : {true, false}) {
+        for (std::size_t first = 0; first < strips.size();) {
+            const Coverage::Strip& strip = strips[first];
+            std::size_t last = first;
+            const auto alike = [&](const Coverage::Strip& other) {
+                return other.shownTop == strip.shownTop && other.shownBottom == strip.shownBottom &&
+                       other.opaqueTop == strip.opaqueTop && other.opaqueBottom == strip.opaqueBottom;
+            };
+            while (last + 1 < strips.size() && alike(strips[last + 1])) ++last;
+            const float left = first * coverage.stripWidth;
+            const float right = last + 1 == strips.size() ? width : std::min(width, (last + 1) * coverage.stripWidth);
+            first = last + 1;
+            const bool hasSolid = strip.opaqueTop < strip.opaqueBottom;
+            if (solid && hasSolid) {
+                band(left, right, strip.opaqueTop, strip.opaqueBottom,
+                     brush.blend == Blend::Normal ? Blend::Opaque : brush.blend);
+            } else if (!solid && hasSolid) {
+                band(left, right, strip.shownTop, strip.opaqueTop, brush.blend);
+                band(left, right, strip.opaqueBottom, strip.shownBottom, brush.blend);
+            } else if (!solid) {
+                band(left, right, strip.shownTop, strip.shownBottom, brush.blend);
+            }
+        }
+    }
 }
 
 void BatchPainter::applyClip() {
-    flush();
     const Rect exact = toPixels_.bounds(clips_.back());
     const Vec2 corner = rounded(exact.origin());
     const Vec2 extent = rounded({exact.right(), exact.top()}) - corner;
-    clipPixels_ = {corner.x, corner.y, extent.x, extent.y};
-    const SDL_Rect clip{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(extent.x),
-                        static_cast<int>(extent.y)};
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    clipPixels_.push_back({corner.x, corner.y, extent.x, extent.y});
 }
 
-void BatchPainter::flush() {
-    if (vertices_.empty()) return;
-    const SDL_BlendMode mode = blend_ == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = page_ ? page_->texture() : nullptr;
+bool BatchPainter::isWaiting(const Page& page) const {
+    return std::ranges::any_of(pieces_, [&](const Piece& piece) { return piece.page.get() == &page; });
+}
+
+void BatchPainter::send() {
+    // From the front to the back, each quad loses what those in front of it hide.
+    Cover cover;
+    std::vector<bool> hidden(pieces_.size());
+    for (std::size_t i = pieces_.size(); i-- > 0;) {
+        Piece& piece = pieces_[i];
+        const Rect bounds = boundsOf(piece.quad);
+        const Rect seen = bounds.intersection(clipPixels_[piece.clip]);
+        if (!isUpright(piece.quad)) {
+            hidden[i] = seen.empty() || cover.hides(seen);
+            continue;
+        }
+        const Rect open = cover.uncovered(seen);
+        hidden[i] = open.empty();
+        if (hidden[i]) continue;
+        if (open != seen) {
+            // Only the sides that something hides move; the others keep their exact place.
+            const float left = open.x == seen.x ? bounds.x : open.x;
+            const float top = open.y == seen.y ? bounds.y : open.y;
+            const float right = open.right() == seen.right() ? bounds.right() : open.right();
+            const float bottom = open.top() == seen.top() ? bounds.top() : open.top();
+            const Part part = partOver(piece.quad, {left, top, right - left, bottom - top});
+            piece.quad = part.of(piece.quad);
+            piece.texels = part.of(piece.texels);
+        }
+        if (piece.blend == Blend::Opaque) cover.add(seen);
+    }
+
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    const Piece* first = nullptr;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        SDL_Texture* texture = piece.page ? piece.page->texture() : nullptr;
+        if (hidden[i] || (piece.page && !texture)) continue;
+        const bool sameClip = first && clipPixels_[first->clip] == clipPixels_[piece.clip];
+        if (first && (first->page != piece.page || first->blend != piece.blend || !sameClip)) {
+            sendBatch(vertices, indices, *first);
+            vertices.clear();
+            indices.clear();
+        }
+        first = &piece;
+        const PixelSize pageSize = piece.page ? piece.page->size() : PixelSize{1, 1};
+        const auto addCorner = [&](Vec2 pixel, float u, float v) {
+            // SDL drops the whole batch if one texture coordinate is out of range.
+            const SDL_FPoint texel{std::clamp(u / pageSize.width, 0.0f, 1.0f),
+                                   std::clamp(v / pageSize.height, 0.0f, 1.0f)};
+            vertices.push_back({{pixel.x, pixel.y}, piece.color, texel});
+        };
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<int>(vertices.size()) + corner);
+        addCorner(piece.quad[0], piece.texels.x, piece.texels.y);
+        addCorner(piece.quad[1], piece.texels.right(), piece.texels.y);
+        addCorner(piece.quad[2], piece.texels.right(), piece.texels.top());
+        addCorner(piece.quad[3], piece.texels.x, piece.texels.top());
+        ++stats_.quads;
+    }
+    if (first) sendBatch(vertices, indices, *first);
+    pieces_.clear();
+}
+
+void BatchPainter::sendBatch(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                             const Piece& first) {
+    const Rect& area = clipPixels_[first.clip];
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                        static_cast<int>(area.height)};
+    if (SDL_Rect now; SDL_RenderGetClipRect(renderer_.get(), &now), !SDL_RectEquals(&now, &clip)) {
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
+    }
+    const SDL_BlendMode mode = modeOf(first.blend);
+    SDL_Texture* texture = first.page ? first.page->texture() : nullptr;
     if (texture) {
         SDL_SetTextureBlendMode(texture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
     }
-    // SDL drops the whole batch if one texture coordinate is out of range.
-    for (SDL_Vertex& vertex : vertices_) {
-        vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
-    }
-    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
     ++stats_.drawCalls;
 }
 

@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-/// Skips what is out of sight, and sends each run of quads with the same page and blending as one draw call.
+/// Holds a frame's quads until its end, leaves out what is out of sight or hidden under opaque quads drawn later, and
+/// sends each run of quads with the same page, blending and clip as one draw call.
 class BatchPainter : public Painter {
 public:
     explicit BatchPainter(Renderer renderer) : renderer_(std::move(renderer)) {}
@@ -30,19 +31,30 @@ private:
     /// In pixels: the corners that show the picture's top left, top right, bottom right and bottom left.
     using Quad = std::array<Vec2, 4>;
 
+    /// A quad waiting for the end of the frame.
+    struct Piece {
+        std::shared_ptr<Page> page;  // Null for a fill.
+        Quad quad;
+        Rect texels;
+        SDL_Color color;
+        Blend blend;
+        int clip;  // Into `clipPixels_`.
+    };
+
     std::optional<Quad> place(const Rect& target, const Brush& brush) const;
-    void add(const std::shared_ptr<Page>& page, const Quad& quad, const Rect& texels, const Brush& brush);
+    void add(const std::shared_ptr<Page>& page, const Quad& quad, const Rect& texels, const Brush& brush, Blend blend);
+    void addCovered(const ImageData& data, const Quad& quad, const Rect& texels, const Brush& brush);
     void applyClip();
-    void flush();
+    bool isWaiting(const Page& page) const;
+    /// Sends what is waiting, but for what is hidden.
+    void send();
+    void sendBatch(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, const Piece& first);
 
     Renderer renderer_;
     Transform toPixels_;
     std::vector<Rect> clips_;
-    Rect clipPixels_;
-    std::shared_ptr<Page> page_;
-    Blend blend_ = Blend::Normal;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Rect> clipPixels_;
+    std::vector<Piece> pieces_;
     FrameStats stats_;
 };
 

@@ -70,6 +70,9 @@ std::optional<PixelSize> Bitmap::peekSize(std::string_view file) {
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view file) {
+    // The decoders set themselves up on first use; a thread that comes first must find them ready.
+    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)decoders;
     if (!peekSize(file)) return std::nullopt;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

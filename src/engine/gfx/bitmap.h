@@ -30,6 +30,7 @@ struct Bitmap {
 
     /// The size that a PNG or JPEG file declares, read without decoding it.
     static std::optional<PixelSize> peekSize(std::string_view file);
+    /// May run on several threads at once.
     static std::optional<Bitmap> decode(std::string_view file);
     /// Logs an error if the file cannot be written.
     bool savePng(const std::string& path) const;

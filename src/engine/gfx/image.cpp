@@ -1,5 +1,7 @@
 #include "engine/gfx/image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/files.h"
@@ -18,6 +20,27 @@ Image wholePage(std::shared_ptr<Page> page, PixelSize pixels) {
     return Image(std::make_shared<ImageData>(ImageData{.page = std::move(page), .size = size, .pivot = size.center()}));
 }
 
+/// Null where the entry has none, or one that does not fit the picture.
+std::shared_ptr<const Coverage> readCoverage(const std::string& name, const Json& entry, Size pixels) {
+    if (!entry.has("coverage")) return nullptr;
+    const Json& coverage = entry["coverage"];
+    auto read = std::make_shared<Coverage>(Coverage{.stripWidth = coverage["strip"].asFloat()});
+    for (const Json& strip : coverage["strips"].items()) {
+        read->strips.push_back({strip[0].asFloat(), strip[1].asFloat(), strip[2].asFloat(), strip[3].asFloat()});
+    }
+    const auto fits = [&](const Coverage::Strip& strip) {
+        const bool isSolidInside = strip.opaqueTop >= strip.opaqueBottom ||
+                                   (strip.opaqueTop >= strip.shownTop && strip.opaqueBottom <= strip.shownBottom);
+        return strip.shownTop >= 0 && strip.shownBottom <= pixels.height && isSolidInside;
+    };
+    if (read->stripWidth > 0 && std::ceil(pixels.width / read->stripWidth) == read->strips.size() &&
+        std::ranges::all_of(read->strips, fits)) {
+        return read;
+    }
+    logError("{}: the coverage of {} does not fit its rect", kIndexFile, name);
+    return nullptr;
+}
+
 Image readEntry(const std::string& name, const Json& entry, std::shared_ptr<Page> page) {
     const Json& rect = entry["rect"];
     const float density = entry["density"].asFloat(1);
@@ -29,7 +52,8 @@ Image readEntry(const std::string& name, const Json& entry, std::shared_ptr<Page
     const Size size{pixels.width / density, pixels.height / density};
     const Vec2 pivot{entry["pivot"][0].asFloat(size.center().x), entry["pivot"][1].asFloat(size.center().y)};
     const Vec2 corner{rect[0].asFloat(), rect[1].asFloat()};
-    return Image(std::make_shared<ImageData>(ImageData{std::move(page), corner, density, size, pivot}));
+    return Image(std::make_shared<ImageData>(
+        ImageData{std::move(page), corner, density, size, pivot, readCoverage(name, entry, pixels)}));
 }
 
 Index readIndex() {

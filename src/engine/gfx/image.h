@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -33,6 +34,10 @@ public:
 private:
     std::shared_ptr<const ImageData> data_;
 };
+
+/// Starts decoding the pages of `images` on other threads, so that a first scene need not wait for them while the
+/// display opens. A page that is wanted sooner waits for its decoding to end.
+void decodeAhead(const std::vector<Image>& images);
 
 /// Lets decoded pages that have gone unused be freed; they come back when next needed. Called at each change of scene.
 void trimImages();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -26,6 +27,11 @@ struct Residence {
 class FilePage : public Page, public std::enable_shared_from_this<FilePage> {
 public:
     explicit FilePage(std::string file) : file_(std::move(file)) {}
+
+    void decodeAhead() {
+        if (texture() || broken_ || ahead_.valid()) return;
+        ahead_ = std::async(std::launch::async, [file = file_] { return decode(file); });
+    }
 
     void prepare(const Renderer& renderer, float) override { keepThrough(residence.scene, renderer); }
 
@@ -54,13 +60,18 @@ private:
         makeRoom(residence.scene);
         logDebug("Decoding {}", file_);
         ++residence.decodes;
-        const auto bitmap = Bitmap::decode(readFile(assetPath(file_)).value_or(""));
+        const auto bitmap = ahead_.valid() ? ahead_.get() : decode(file_);
         broken_ = !bitmap || !upload(renderer, *bitmap);
         if (broken_) return logError("{}: not a usable picture", file_);
         if (!std::ranges::count(residence.pages, shared_from_this())) residence.pages.push_back(shared_from_this());
     }
 
+    static std::optional<Bitmap> decode(const std::string& file) {
+        return Bitmap::decode(readFile(assetPath(file)).value_or(""));
+    }
+
     std::string file_;
+    std::future<std::optional<Bitmap>> ahead_;
     int lastScene_ = 0;
     bool broken_ = false;
 };
@@ -102,6 +113,12 @@ std::shared_ptr<Page> makeFilePage(std::string file) {
 
 std::shared_ptr<Page> makeBitmapPage(Bitmap bitmap) {
     return std::make_shared<BitmapPage>(std::move(bitmap));
+}
+
+void decodeAhead(const std::vector<Image>& images) {
+    for (const Image& image : images) {
+        if (auto* page = image ? dynamic_cast<FilePage*>(image.data()->page.get()) : nullptr) page->decodeAhead();
+    }
 }
 
 void preloadPagesInto(const Renderer& renderer) {

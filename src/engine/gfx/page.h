@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/gfx/bitmap.h"
@@ -41,6 +42,19 @@ private:
     PixelSize size_;
 };
 
+/// Which rows of a large picture show anything and which hide what lies behind, strip by strip from its left, so
+/// that drawing it costs nothing where it is clear and blends nothing where it is solid. Filtering is allowed for: a
+/// row outside `shown` stays clear and a row inside `opaque` stays solid however the picture is scaled.
+struct Coverage {
+    /// In pixels of the picture, from its top; `opaque` lies inside `shown`, and either may be empty.
+    struct Strip {
+        float shownTop = 0, shownBottom = 0;
+        float opaqueTop = 0, opaqueBottom = 0;
+    };
+    float stripWidth = 0;  // In pixels of the picture; the last strip may be narrower.
+    std::vector<Strip> strips;
+};
+
 /// Where a picture lies on its page.
 struct ImageData {
     std::shared_ptr<Page> page;
@@ -48,6 +62,7 @@ struct ImageData {
     float density = 1;
     Size size;
     Vec2 pivot;
+    std::shared_ptr<const Coverage> coverage;  // Null for a picture that is drawn whole.
 };
 
 /// A page that is decoded from a file of the pack, and gives way to others once its scene has ended.

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-enum class Blend { Normal, Add };
+/// `Opaque` is `Normal` for a picture that covers every pixel it is drawn on, so that nothing beneath it need be drawn.
+enum class Blend { Normal, Add, Opaque };
 
 /// Where and how a node's own coordinates reach the window.
 struct Brush {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/gfx/screen.h"
 #include "engine/host/step_pacer.h"
@@ -44,7 +45,8 @@ bool WindowLoop::run() {
 void WindowLoop::runUntilQuit() {
     using Clock = std::chrono::steady_clock;
     StepPacer pacer;
-    Clock::time_point then = Clock::now();
+    // A step is owed at once, so that the first frame is not held back by one.
+    Clock::time_point then = Clock::now() - std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
     while (!director().quitRequested()) {
         followTextFocus();
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);

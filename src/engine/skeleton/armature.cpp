@@ -22,6 +22,13 @@ void preloadArmature(std::string_view name) {
     }
 }
 
+void decodeArmatureAhead(std::string_view name) {
+    std::vector<Image> images;
+    for (const auto& bone : ArmatureData::named(name).bones)
+        images.insert(images.end(), bone.images.begin(), bone.images.end());
+    decodeAhead(images);
+}
+
 Armature::Armature(std::string_view name, std::string_view movement) : data_(&ArmatureData::named(name)) {
     setCascading(true);
     setAnimated();

@@ -16,6 +16,8 @@ enum class Looping { AsAuthored, Always, Never };
 
 /// Reads an animation and decodes its pictures ahead of their first use. Takes "NAME" or "NAME.ExportJson".
 void preloadArmature(std::string_view name);
+/// Starts decoding the armature's pictures on other threads; see `decodeAhead`.
+void decodeArmatureAhead(std::string_view name);
 
 /// A tree of bones that plays named movements, one frame a step. Its position is the origin of its bones.
 class Armature : public Node {

@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-/// One layer of a tile map. It draws only the tiles in sight, and answers also while it is hidden.
+/// One layer of a tile map. It draws only the tiles in sight, each block of tiles that lie side by side in the map as
+/// in their picture as one piece, and answers also while it is hidden.
 class TileLayer : public Node {
 public:
     TileLayer(std::shared_ptr<const TmxMap> map, const TmxLayer& layer);
@@ -30,12 +31,25 @@ private:
         int rows;
     };
 
-    void drawTile(Painter& painter, const Brush& brush, TileCell cell, Vec2 bottomLeft) const;
+    /// Cells from `column` and `row` (from the top), `across` and `down` of them, of which the first holds `cell`.
+    struct Block {
+        int column, row;
+        TileCell cell;
+        int across = 1, down = 1;
+    };
+
+    bool isSolid(TileCell cell) const;
+    const Sheet* sheetOf(TileCell cell) const;
+    /// Whether the tile that follows `cell` in its picture is the one at `step` cells further in it.
+    bool continues(TileCell cell, TileCell next, int step) const;
+    std::vector<Block> blocksIn(int firstColumn, int lastColumn, int firstRow, int lastRow) const;
+    void drawBlock(Painter& painter, const Brush& brush, const Block& block) const;
 
     std::shared_ptr<const TmxMap> map_;
     const TmxLayer* layer_;
     std::vector<Sheet> sheets_;
-    float overhang_ = 0;  // How far a tile may reach beyond its cell.
+    float overhang_ = 0;       // How far a tile may reach beyond its cell.
+    std::vector<bool> solid_;  // By tile id: whether it hides what lies behind it.
 };
 
 /// A TMX map with its origin at the bottom left. Its layers are its children, with z counting from 0 at the back.

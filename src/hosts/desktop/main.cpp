@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 
 #include "app/game_application.h"
 #include "data/services.h"
@@ -46,8 +47,11 @@ std::string withoutFinalSlash(std::string url) {
 bool play(const DesktopOptions& options) {
     setLogLevel(options.logLevel);
     if (!findAssets(options.assets)) return false;
+    // The driver takes a while to open a screen; meanwhile the first scene reads and decodes what it shows.
+    std::future<void> prepared = std::async(std::launch::async, GameApplication::prepare);
     const auto screen =
         Screen::open(options.fullscreen ? Screen::Mode::Fullscreen : Screen::Mode::Window, options.size, kTitle);
+    prepared.wait();
     if (!screen || !prepareSaveFolder(options.saveFolder)) return false;
 
     settings().gameServer = withoutFinalSlash(options.gameServer);

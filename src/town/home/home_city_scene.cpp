@@ -20,6 +20,7 @@ namespace {
 constexpr int kUiZ = 20;
 constexpr int kDefeatWindowTag = 30;
 constexpr int kOpeningTag = 100;
+constexpr std::string_view kOpening = "opening";
 constexpr int kDawn = 6;
 constexpr int kDusk = 18;
 
@@ -53,12 +54,16 @@ FailLayer* HomeCityScene::defeatWindow() const {
     return child<FailLayer>(kDefeatWindowTag);
 }
 
+void HomeCityScene::prepareOpening() {
+    decodeArmatureAhead(kOpening);
+}
+
 void HomeCityScene::playOpening() {
-    Armature& opening = add(make<Armature>("opening", "opening"), 0, kOpeningTag);
+    Armature& opening = add(make<Armature>(kOpening, kOpening), 0, kOpeningTag);
     opening.setPosition(windowSize().center());
     town_.setVisible(false);
     opening.onComplete([this, &opening](const std::string& movement) {
-        if (movement == "opening") {
+        if (movement == kOpening) {
             opening.play("standby");
             awaitsFirstTap_ = true;
         } else {

@@ -17,6 +17,8 @@ public:
 
     /// Fades into the town.
     static void enter(TownMode mode, float fadeSeconds);
+    /// Starts decoding the title's pictures, which a first launch shows before anything else.
+    static void prepareOpening();
 
     HomeCityLayer& town() const { return town_; }
     /// Null unless the advice after a defeat is shown.

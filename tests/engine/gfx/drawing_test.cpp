@@ -93,6 +93,92 @@ TEST_F(Drawing, PagesOfEndedScenesMakeRoomButPreloadedOnesStay) {
     EXPECT_EQ(pageStats().decodes, decodes);
 }
 
+TEST_F(Drawing, APageDecodedAheadIsTheOneDrawn) {
+    decodeAhead({Image::named("red.png"), Image::named("green.png")});
+    place(host.show(make<Scene>()), "red.png", {100, 100});
+    EXPECT_EQ(countPixels(host.capture(), kRed), 20 * 20);
+    EXPECT_EQ(pageStats().decodes, 1);
+}
+
+/// A wall of 64 pixels whose 16 top rows are clear and whose others are solid, in a gradient that shows where each
+/// texel lands; a red square below it. "wall.png" says which rows are which, "plain.png" is the same picture without.
+class Covering : public testing::Test {
+protected:
+    Covering() {
+        Bitmap page({64, 80});
+        for (int y = 16; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x)
+                page.at(x, y) = {{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 90}};
+        }
+        for (int y = 64; y < 80; ++y) {
+            for (int x = 0; x < 16; ++x) page.at(x, y) = {kRed};
+        }
+        writePicture("page.png", page);
+        writeAtlas("");
+    }
+
+    /// Row 15 borders on the solid rows, and rows 16 and 63 on clear ones, so filtering may reach them.
+    static void writeAtlas(std::string_view more) {
+        writeAsset("atlas.json", fmt::format(R"({{"pages": [{{"file": "page.png", "images": {{{}
+            "wall.png": {{"rect": [0, 0, 64, 64], "coverage": {{"strip": 16, "strips": [
+                [15, 64, 17, 63], [15, 64, 17, 63], [15, 64, 17, 63], [15, 64, 17, 63]]}}}},
+            "plain.png": {{"rect": [0, 0, 64, 64]}},
+            "red.png": {{"rect": [0, 64, 16, 16]}}}}}}]}})",
+                                             more));
+    }
+
+    /// Walls that are scaled, mirrored and turned, over a fill, a red square and each other, under a glow.
+    Bitmap paint(std::string_view wall, Vec2 redAt) {
+        Scene& scene = host.show(make<Scene>());
+        scene.add(make<ColorLayer>(kGreen));
+        scene.add(make<Sprite>("red.png")).setPosition(redAt);
+        // Across the left edge of the first wall, which cuts a column of pixels short of its middle.
+        scene.add(make<Sprite>("red.png")).setPosition({42, 100});
+        const auto addWall = [&](Vec2 at, Vec2 scale, float rotation) {
+            Sprite& sprite = scene.add(make<Sprite>(wall));
+            sprite.setPosition(at);
+            sprite.setScale(scale);
+            sprite.setRotation(rotation);
+        };
+        addWall({150.5f, 130.6f}, {3.37f, 3.37f}, 0);
+        addWall({330.5f, 170.2f}, {-2.1f, 1.6f}, 0);
+        addWall({520.7f, 200.1f}, {1.9f, 2.4f}, 90);
+        Sprite& glow = scene.add(make<Sprite>("red.png"));
+        glow.setPosition({160, 110});
+        glow.setAdditive(true);
+        return host.capture();
+    }
+
+    static int worstDifference(const Bitmap& a, const Bitmap& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i)
+            worst = std::max(worst, colorDistance(a.pixels[i].color, b.pixels[i].color));
+        return worst;
+    }
+
+    TestHost host{{800, 480}};
+};
+
+TEST_F(Covering, WhatSolidBandsHideIsNotDrawnAndThePictureStaysTheSame) {
+    const Vec2 underTheWall{150, 100};
+    const Bitmap plain = paint("plain.png", underTheWall);
+    const Bitmap covered = paint("wall.png", underTheWall);
+    const int hiddenQuads = host.lastFrame().quads;
+    EXPECT_LE(worstDifference(plain, covered), 1);
+    EXPECT_GT(countPixels(covered, kGreen), 0);
+
+    paint("wall.png", {700, 400});
+    EXPECT_EQ(host.lastFrame().quads, hiddenQuads + 1);
+}
+
+TEST_F(Covering, ACoverageThatDoesNotFitIsAnErrorAndThePictureIsDrawnWhole) {
+    writeAtlas(R"("bent.png": {"rect": [0, 0, 64, 64], "coverage": {"strip": 16, "strips": [[15, 64, 17, 63]]}},)");
+    const Bitmap bent = paint("bent.png", {700, 400});
+    EXPECT_TRUE(loggedError("bent.png"));
+    const Bitmap plain = paint("plain.png", {700, 400});
+    EXPECT_EQ(worstDifference(plain, bent), 0);
+}
+
 TEST_F(Drawing, AMissingOrMalformedPictureIsAnErrorThatNamesIt) {
     writeAsset("text.png", "not a picture");
     writeAsset("cut.png", readAsset("page.png")->substr(0, 60));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/files.h"
+#include "engine/scene/sprite.h"
 #include "support/errors.h"
 #include "support/folders.h"
 #include "support/pictures.h"
@@ -90,6 +91,43 @@ TEST(TileMap, DrawsOnlyTheTilesInSightWithNoSeamsAtAnyZoom) {
         EXPECT_EQ(host.lastFrame().drawCalls, 1);
         EXPECT_LE(host.lastFrame().quads, (50 / zoom + 2) * (30 / zoom + 2));
     }
+}
+
+TEST(TileMap, TilesThatLieSideBySideInTheMapAsInTheirSheetDrawAsOnePiece) {
+    struct Case {
+        int columns, rows;
+        std::string cells;
+        int pieces;
+        int whiteTiles;
+    };
+    const Case cases[] = {
+        {3, 1, "1,2,3", 1, 0},       {2, 1, "3,4", 2, 0},  // 4 starts the next row of the sheet.
+        {2, 2, "1,2,4,5", 1, 1},     {2, 2, "1,2,5,6", 2, 1},
+        {3, 2, "4,5,6,7,8,9", 1, 1}, {2, 1, fmt::format("1,{}", 2 | 0x8000'0000u), 2, 0},
+        {3, 1, "5,5,5", 3, 3},       {3, 1, "1,0,3", 2, 0},
+    };
+    writeTiles();
+    for (const Case& each : cases) {
+        writeAsset("room.tmx", tmx(each.columns, each.rows, kTileset + layer(each.columns, each.rows, each.cells)));
+        TestHost host{{800, 480}};
+        host.show(make<TileMap>(loadTmx("room.tmx").value()));
+        const Bitmap frame = host.capture();
+        EXPECT_EQ(host.lastFrame().quads, each.pieces) << each.cells;
+        EXPECT_EQ(countPixels(frame, kWhite), each.whiteTiles * 16 * 16) << each.cells;
+    }
+}
+
+TEST(TileMap, OpaqueTilesHideWhatLiesBehindThem) {
+    writeTiles();
+    const auto tileset = R"(<tileset firstgid="1" tilewidth="16" tileheight="16"><image source="tiles.png"/>
+        <tile id="4"><properties><property name="opaque" value="1"/></properties></tile></tileset>)";
+    writeAsset("room.tmx", tmx(1, 1, tileset + layer(1, 1, "5")));
+    TestHost host{{800, 480}};
+    Scene& scene = host.show(make<Scene>());
+    scene.add(make<ColorLayer>(kBlack, kOpaque, Size{10, 10})).setPosition({3, 3});
+    scene.add(make<TileMap>(loadTmx("room.tmx").value()));
+    EXPECT_EQ(countPixels(host.capture(), kWhite), 16 * 16);
+    EXPECT_EQ(host.lastFrame().quads, 1);
 }
 
 TEST(TileMap, AMalformedMapIsAnErrorThatNamesIt) {
