@@ -7,6 +7,8 @@
 #include "battle/game_scene.h"
 #include "battle/hud/game_control_ui_layer.h"
 #include "battle/phases/hidden_boss_odds.h"
+#include "battle/screens/plot_layer.h"
+#include "battle/screens/teaching_layer.h"
 #include "data/combat_math.h"
 #include "data/global.h"
 #include "data/progress/plot.h"
@@ -200,10 +202,28 @@ void PhaseMachine::returnToHero() {
     if (const Exit* exit = layer_.room().exit()) camera_.returnFrom(exit->position(), layer_.room().hero().position());
 }
 
-bool PhaseMachine::interruptFight() {
+namespace {
+
+bool tutorialInterrupts() {
+    return global().battleType == BattleType::Tutorial && global().run.roomIndex <= kTutorialBossRoom;
+}
+
+bool secondStageStoryInterrupts() {
     const Global& g = global();
-    const int room = g.run.roomIndex;
-    if (g.battleType == BattleType::Tutorial && room <= kTutorialBossRoom) {
+    return g.run.roomIndex == 0 && g.stage.area == 1 && g.stage.stage == 2 && plotIndex() == kWorldMapPlot;
+}
+
+}  // namespace
+
+std::vector<std::string_view> windowsOfTheRoom() {
+    if (tutorialInterrupts()) return {PlotLayer::kLayout, TeachingLayer::kPadLayout, TeachingLayer::kKeysLayout};
+    if (secondStageStoryInterrupts()) return {PlotLayer::kLayout};
+    return {};
+}
+
+bool PhaseMachine::interruptFight() {
+    const int room = global().run.roomIndex;
+    if (tutorialInterrupts()) {
         layer_.pauseGame();
         enter(ProcessState::Story);
         if (room == kMovingLessonRoom || room == kTutorialBossRoom) {
@@ -213,7 +233,7 @@ bool PhaseMachine::interruptFight() {
         }
         return true;
     }
-    if (room != 0 || g.stage.area != 1 || g.stage.stage != 2 || plotIndex() != kWorldMapPlot) return false;
+    if (!secondStageStoryInterrupts()) return false;
     layer_.pauseGame();
     enter(ProcessState::FightAfterStory);
     scene_.addPlot(kSecondStagePlot);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "battle/phases/process_state.h"
 #include "engine/scene/node.h"
@@ -11,6 +13,10 @@ namespace velmora {
 class Camera;
 class GameLayer;
 class GameScene;
+
+/// The windows, by their layouts, that can interrupt the fight of the room being played: the tutorial's stories and
+/// lessons, and the story that opens the second stage.
+std::vector<std::string_view> windowsOfTheRoom();
 
 /// Leads a room from the heroes' walk-in through its intro and its fight to the exit or the victory, and tells the
 /// camera what to look at on the way.

@@ -83,4 +83,8 @@ void Image::preload() const {
     if (data_) data_->page->preload();
 }
 
+void Image::reserve() const {
+    if (data_) data_->page->reserve();
+}
+
 }  // namespace velmora

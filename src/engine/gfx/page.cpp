@@ -1,6 +1,7 @@
 #include "engine/gfx/page.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,13 @@ constexpr float kDensityStep = 0.2f;
 constexpr float kDensityTolerance = 1e-3f;
 
 class FilePage;
+
+// Reading the pack and decoding it free much more than they keep, and the C library keeps what is freed unless told.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 struct Residence {
     std::vector<std::shared_ptr<FilePage>> pages;
@@ -74,6 +82,7 @@ private:
             return logError("{}: not a usable picture", file_);
         }
         if (!std::ranges::count(residence.pages, shared_from_this())) residence.pages.push_back(shared_from_this());
+        giveBackFreedMemory();
     }
 
     bool decode(const Renderer& renderer) {
@@ -164,8 +173,9 @@ void decodePagesFor(float pixelsPerPoint) {
     residence.pixelsPerPoint = pixelsPerPoint;
 }
 
-void releaseUnwantedPages() {
-    FilePage::makeRoom(residence.scene, 0);
+void releaseUnwantedPages(KeptPages kept) {
+    FilePage::makeRoom(kept == KeptPages::Next ? residence.scene + 1 : residence.scene, 0);
+    giveBackFreedMemory();
 }
 
 PageStats pageStats() {
@@ -177,6 +187,7 @@ PageStats pageStats() {
 // What the ending scene drew may well be drawn by the next, so it goes only when another page needs the room.
 void trimImages() {
     FilePage::makeRoom(residence.scene++);
+    giveBackFreedMemory();
 }
 
 }  // namespace velmora

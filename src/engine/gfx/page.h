@@ -69,8 +69,6 @@ std::shared_ptr<Page> makeBitmapPage(Bitmap bitmap);
 void preloadPagesInto(const Renderer& renderer);
 /// The screen's pixels per point, which pages are decoded for from now on.
 void decodePagesFor(float pixelsPerPoint);
-/// Unloads at once the pages that neither the running scene nor the next one wants, however much room is left.
-void releaseUnwantedPages();
 
 /// What the pages of the pack have cost.
 struct PageStats {

@@ -98,14 +98,18 @@ FrameStats Screen::draw(Size design, const std::function<void(Painter&)>& paint)
     decodePagesFor(toScreen.xAxis.length());
     painter_->beginFrame(design, toScreen);
     paint(*painter_);
-    return painter_->endFrame();
+    const FrameStats stats = painter_->endFrame();
+    // Offscreen, nothing waits for a frame to be shown, and the driver keeps every texture that an unfinished frame
+    // uses, deleted or not, for as long as frames pile up.
+    if (finishFrame_) {
+        SDL_RenderFlush(renderer_.get());
+        finishFrame_();
+    }
+    return stats;
 }
 
 void Screen::present() {
     SDL_RenderPresent(renderer_.get());
-    // Offscreen, nothing waits for a frame to be shown, and the driver keeps every texture that an unfinished frame
-    // uses, deleted or not, for as long as frames pile up.
-    if (finishFrame_) finishFrame_();
 }
 
 Bitmap Screen::capture() const {

@@ -16,10 +16,16 @@ Rect areaOf(const Image& image) {
 
 }  // namespace
 
+void registerArmature(std::string_view name) {
+    ArmatureData::named(name);
+}
+
 void preloadArmature(std::string_view name) {
-    for (const auto& bone : ArmatureData::named(name).bones) {
-        for (const Image& image : bone.images) image.preload();
-    }
+    eachPictureOf(name, &Image::preload);
+}
+
+void eachPictureOf(std::string_view name, const PictureVisitor& visit) {
+    for (const auto& bone : ArmatureData::named(name).bones) std::ranges::for_each(bone.images, visit);
 }
 
 Armature::Armature(std::string_view name, std::string_view movement) : data_(&ArmatureData::named(name)) {
@@ -187,6 +193,13 @@ Rect Armature::localBox() const {
     Rect box;
     for (const PlacedBone& bone : placed) box = box.united(bone.transform.bounds(areaOf(*bone.image)));
     return box;
+}
+
+void Armature::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const auto& bone : data_->bones) std::ranges::for_each(bone.images, visit);
+    for (const auto& skin : skins_) {
+        if (skin) visit(*skin);
+    }
 }
 
 void Armature::draw(Painter& painter, const Brush& brush) {

@@ -14,8 +14,12 @@ namespace velmora {
 enum class MovementEvent { Start = 0, Complete = 1, LoopComplete = 2 };
 enum class Looping { AsAuthored, Always, Never };
 
-/// Reads an animation and decodes its pictures ahead of their first use. Takes "NAME" or "NAME.ExportJson".
+/// Reads an animation, whose data then stays for the process. Takes "NAME" or "NAME.ExportJson", as do the others.
+void registerArmature(std::string_view name);
+/// Reads an animation and decodes its pictures ahead of their first use.
 void preloadArmature(std::string_view name);
+/// Reads an animation and visits all the pictures that its bones can show.
+void eachPictureOf(std::string_view name, const PictureVisitor& visit);
 
 /// A tree of bones that plays named movements, one frame a step. Its position is the origin of its bones.
 class Armature : public Node {
@@ -61,6 +65,7 @@ public:
 protected:
     void animate() override;
     void draw(Painter& painter, const Brush& brush) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override;
     Ref<Node> copy() const override { return new Armature(*this); }
 
 private:
