@@ -111,6 +111,30 @@ TEST_F(Drawing, PagesOfEndedScenesMakeRoomButPreloadedOnesStay) {
     EXPECT_EQ(pageStats().decodes, decodes);
 }
 
+TEST_F(Drawing, PagesThatNoSceneToComeHasAskedForGoAtOnceHoweverSmall) {
+    const auto isDecoded = [](std::string_view name) { return Image::named(name).data()->page->texture() != nullptr; };
+    host.drawEveryStep();
+    Scene& shown = host.show(make<Scene>());
+    place(shown, "red.png", {50, 50});
+    place(shown, "glow.png", {100, 50});
+    host.step();
+
+    Scene& loading = host.show(make<Scene>());
+    Image::named("glow.png").reserve();
+    releaseUnwantedPages();
+    EXPECT_FALSE(isDecoded("red.png"));
+    EXPECT_TRUE(isDecoded("glow.png"));
+
+    // What the running scene shows stays, unless only the next one is to be kept.
+    place(loading, "red.png", {50, 50});
+    host.step();
+    releaseUnwantedPages();
+    EXPECT_TRUE(isDecoded("red.png"));
+    releaseUnwantedPages(KeptPages::Next);
+    EXPECT_FALSE(isDecoded("red.png"));
+    EXPECT_TRUE(isDecoded("glow.png"));
+}
+
 TEST_F(Drawing, AMissingOrMalformedPictureIsAnErrorThatNamesIt) {
     writeAsset("text.png", "not a picture");
     writeAsset("cut.png", readAsset("page.png")->substr(0, 60));
