@@ -16,20 +16,29 @@ Vec2 rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
 
-/// Whether each texel lands on exactly one pixel, so that filtering blends nothing.
-bool isPixelForPixel(const std::array<Vec2, 4>& quad, const Rect& texels) {
-    return nearly((quad[0] - rounded(quad[0])).length(), 0) && nearly((quad[1] - quad[0]).length(), texels.width) &&
-           nearly((quad[3] - quad[0]).length(), texels.height);
+/// Whether each texel lands on exactly one pixel, so that filtering blends nothing. `texels` are in the page's
+/// pixels, of which its texture holds `scale` to one.
+bool isPixelForPixel(const std::array<Vec2, 4>& quad, const Rect& texels, float scale) {
+    return nearly((quad[0] - rounded(quad[0])).length(), 0) &&
+           nearly((quad[1] - quad[0]).length(), texels.width * scale) &&
+           nearly((quad[3] - quad[0]).length(), texels.height * scale);
 }
 
-/// Pulls in the edges at which `source` cuts through its picture. Filtering would otherwise blend in what lies beyond
-/// the cut, and seams would show between tiles.
-Rect withoutBleeding(const Rect& texels, const Rect& source, Size picture) {
-    const auto inset = [](bool isCut, float length) { return isCut ? std::min(kHalfTexel, length / 2) : 0; };
-    const float left = inset(source.x > 0, texels.width);
-    const float right = inset(source.right() < picture.width, texels.width);
-    const float above = inset(source.y > 0, texels.height);
-    const float below = inset(source.top() < picture.height, texels.height);
+/// Pulls in the edges at which `source` cuts through its picture, to the middle of the first texel that lies wholly
+/// within the cut. Filtering would otherwise blend in what lies beyond it, and seams would show between tiles. A page
+/// decoded smaller than the pack has it, `scale` to one, has texels that straddle the cut.
+Rect withoutBleeding(const Rect& texels, const Rect& source, Size picture, float scale) {
+    const auto inset = [scale](bool isCut, float edge, float inward, float length) {
+        if (!isCut) return 0.0f;
+        const float onTexture = edge * scale;
+        const float toWholeTexel =
+            inward > 0 ? std::ceil(onTexture - kTolerance) - onTexture : onTexture - std::floor(onTexture + kTolerance);
+        return std::min((toWholeTexel + kHalfTexel) / scale, length / 2);
+    };
+    const float left = inset(source.x > 0, texels.x, 1, texels.width);
+    const float right = inset(source.right() < picture.width, texels.right(), -1, texels.width);
+    const float above = inset(source.y > 0, texels.y, 1, texels.height);
+    const float below = inset(source.top() < picture.height, texels.top(), -1, texels.height);
     return {texels.x + left, texels.y + above, texels.width - left - right, texels.height - above - below};
 }
 
@@ -73,8 +82,8 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
 
     Rect texels{data.corner.x + source.x * density, data.corner.y + source.y * density, source.width * density,
                 source.height * density};
-    if (source != Rect::of(data.size) && !isPixelForPixel(*quad, texels)) {
-        texels = withoutBleeding(texels, source, data.size);
+    if (source != Rect::of(data.size) && !isPixelForPixel(*quad, texels, page.textureScale())) {
+        texels = withoutBleeding(texels, source, data.size, page.textureScale());
     }
     add(data.page, *quad, texels, brush);
 }

@@ -36,6 +36,8 @@ public:
     PixelSize size() const { return size_; }
     /// What its texture holds; 0 while it has none.
     std::int64_t textureBytes() const;
+    /// The texture's pixels to the page's, each way: below 1 for a page decoded smaller than the pack has it.
+    float textureScale() const { return size_.width > 0 ? static_cast<float>(texels_.width) / size_.width : 1; }
 
 protected:
     bool upload(const Renderer& renderer, const Bitmap& bitmap);

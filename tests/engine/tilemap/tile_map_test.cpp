@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/files.h"
+#include "engine/gfx/page.h"
 #include "support/errors.h"
 #include "support/folders.h"
 #include "support/pictures.h"
@@ -90,6 +91,29 @@ TEST(TileMap, DrawsOnlyTheTilesInSightWithNoSeamsAtAnyZoom) {
         EXPECT_EQ(host.lastFrame().drawCalls, 1);
         EXPECT_LE(host.lastFrame().quads, (50 / zoom + 2) * (30 / zoom + 2));
     }
+}
+
+TEST(TileMap, HasNoSeamsEitherWhenItsSheetIsDecodedSmallerThanThePackHasIt) {
+    // The sheet carries two pixels a point, and the screen needs 1.6: it is decoded at four fifths of its size.
+    Bitmap tiles({96, 96}, {{255, 0, 0}});
+    for (int y = 32; y < 64; ++y) {
+        for (int x = 32; x < 64; ++x) tiles.at(x, y) = {kWhite};
+    }
+    writePicture("sheet.png", tiles);
+    writeAsset(
+        "atlas.json",
+        R"({"pages": [{"file": "sheet.png", "images": {"tiles.png": {"rect": [0, 0, 96, 96], "density": 2}}}]})");
+    std::string cells = "5";
+    for (int i = 1; i < 100 * 60; ++i) cells += ",5";
+    writeAsset("room.tmx", tmx(100, 60, kTileset + layer(100, 60, cells)));
+    TestHost host;
+    TileMap& map = host.show(make<TileMap>(loadTmx("room.tmx").value()));
+    map.setPosition({-333.3f, -20.7f});
+    for (const float zoom : {0.85f, 1.0f, 1.37f}) {
+        map.setScale(zoom);
+        EXPECT_EQ(countPixels(host.capture(), kWhite), 1200 * 720) << zoom;
+    }
+    EXPECT_LT(pageStats().residentBytes, 96 * 96 * 4);
 }
 
 TEST(TileMap, AMalformedMapIsAnErrorThatNamesIt) {
