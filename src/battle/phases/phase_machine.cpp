@@ -7,6 +7,7 @@
 #include "battle/game_scene.h"
 #include "battle/hud/game_control_ui_layer.h"
 #include "battle/phases/hidden_boss_odds.h"
+#include "battle/room/room.h"
 #include "battle/screens/plot_layer.h"
 #include "battle/screens/teaching_layer.h"
 #include "data/combat_math.h"
@@ -48,8 +49,10 @@ bool hasLostAFifth(const Fighter& fighter) {
     return fighter.getCurrentHp() < 4 * (fighter.getMaxHp() / 5);
 }
 
+constexpr std::string_view kBossCardLayout = "bui03_1.json";
+
 Ref<Widget> makeBossCard(const BossProperty& boss) {
-    const Ref<Widget> card = loadLayout("bui03_1.json");
+    const Ref<Widget> card = loadLayout(kBossCardLayout);
     card->setScale(global().uiScale);
     card->setPosition(windowSize().center() - card->size().center() * global().uiScale);
     card->get<Label>("Label_0").setText("大首领");
@@ -216,9 +219,14 @@ bool secondStageStoryInterrupts() {
 }  // namespace
 
 std::vector<std::string_view> windowsOfTheRoom() {
-    if (tutorialInterrupts()) return {PlotLayer::kLayout, TeachingLayer::kPadLayout, TeachingLayer::kKeysLayout};
-    if (secondStageStoryInterrupts()) return {PlotLayer::kLayout};
-    return {};
+    std::vector<std::string_view> windows;
+    if (isBossRoom()) windows.push_back(kBossCardLayout);
+    if (tutorialInterrupts()) {
+        windows.insert(windows.end(), {PlotLayer::kLayout, TeachingLayer::kPadLayout, TeachingLayer::kKeysLayout});
+    } else if (secondStageStoryInterrupts()) {
+        windows.push_back(PlotLayer::kLayout);
+    }
+    return windows;
 }
 
 bool PhaseMachine::interruptFight() {

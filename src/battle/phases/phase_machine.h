@@ -14,8 +14,8 @@ class Camera;
 class GameLayer;
 class GameScene;
 
-/// The windows, by their layouts, that can interrupt the fight of the room being played: the tutorial's stories and
-/// lessons, and the story that opens the second stage.
+/// The windows, by their layouts, that can come up in the room being played before its end: a boss's card, the
+/// tutorial's stories and lessons, and the story that opens the second stage.
 std::vector<std::string_view> windowsOfTheRoom();
 
 /// Leads a room from the heroes' walk-in through its intro and its fight to the exit or the victory, and tells the
