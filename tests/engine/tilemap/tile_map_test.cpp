@@ -28,13 +28,29 @@ std::string layer(int columns, int rows, std::string_view cells, std::string_vie
                        cells);
 }
 
-/// Nine tiles, of which the middle one, id 5, is white and the others are red.
-void writeTiles() {
-    Bitmap tiles({48, 48}, {{255, 0, 0}});
-    for (int y = 16; y < 32; ++y) {
-        for (int x = 16; x < 32; ++x) tiles.at(x, y) = {kWhite};
+/// Nine tiles, of which the middle one, id 5, is white and the others are red. Above a density of 1, the sheet is a
+/// picture of the index.
+void writeTiles(int density = 1) {
+    const int tile = 16 * density;
+    Bitmap tiles({3 * tile, 3 * tile}, {{255, 0, 0}});
+    for (int y = tile; y < 2 * tile; ++y) {
+        for (int x = tile; x < 2 * tile; ++x) tiles.at(x, y) = {kWhite};
     }
-    writePicture("tiles.png", tiles);
+    if (density == 1) return writePicture("tiles.png", tiles);
+    writePicture("sheet.png", tiles);
+    writeAsset("atlas.json", fmt::format(R"({{"pages": [{{"file": "sheet.png", "images": {{"tiles.png": )"
+                                         R"({{"rect": [0, 0, {0}, {0}], "density": {1}}}}}}}]}})",
+                                         3 * tile, density));
+}
+
+/// A room 60 tiles high filled with tile 5, shown off the whole points.
+TileMap& showFloor(TestHost& host, int columns) {
+    std::string cells = "5";
+    for (int i = 1; i < columns * 60; ++i) cells += ",5";
+    writeAsset("room.tmx", tmx(columns, 60, kTileset + layer(columns, 60, cells)));
+    TileMap& map = host.show(make<TileMap>(loadTmx("room.tmx").value()));
+    map.setPosition({-333.3f, -20.7f});
+    return map;
 }
 
 Bitmap pictureBy(const std::string& command) {
@@ -79,12 +95,8 @@ TEST(TileMap, AHiddenLayerAnswersAndOutsideIsTileZero) {
 
 TEST(TileMap, DrawsOnlyTheTilesInSightWithNoSeamsAtAnyZoom) {
     writeTiles();
-    std::string cells = "5";
-    for (int i = 1; i < 200 * 60; ++i) cells += ",5";
-    writeAsset("room.tmx", tmx(200, 60, kTileset + layer(200, 60, cells)));
     TestHost host;
-    TileMap& map = host.show(make<TileMap>(loadTmx("room.tmx").value()));
-    map.setPosition({-333.3f, -20.7f});
+    TileMap& map = showFloor(host, 200);
     for (const float zoom : {0.6f, 0.85f, 1.0f, 1.37f}) {
         map.setScale(zoom);
         EXPECT_EQ(countPixels(host.capture(), kWhite), 1200 * 720) << zoom;
@@ -95,20 +107,9 @@ TEST(TileMap, DrawsOnlyTheTilesInSightWithNoSeamsAtAnyZoom) {
 
 TEST(TileMap, HasNoSeamsEitherWhenItsSheetIsDecodedSmallerThanThePackHasIt) {
     // The sheet carries two pixels a point, and the screen needs 1.6: it is decoded at four fifths of its size.
-    Bitmap tiles({96, 96}, {{255, 0, 0}});
-    for (int y = 32; y < 64; ++y) {
-        for (int x = 32; x < 64; ++x) tiles.at(x, y) = {kWhite};
-    }
-    writePicture("sheet.png", tiles);
-    writeAsset(
-        "atlas.json",
-        R"({"pages": [{"file": "sheet.png", "images": {"tiles.png": {"rect": [0, 0, 96, 96], "density": 2}}}]})");
-    std::string cells = "5";
-    for (int i = 1; i < 100 * 60; ++i) cells += ",5";
-    writeAsset("room.tmx", tmx(100, 60, kTileset + layer(100, 60, cells)));
+    writeTiles(2);
     TestHost host;
-    TileMap& map = host.show(make<TileMap>(loadTmx("room.tmx").value()));
-    map.setPosition({-333.3f, -20.7f});
+    TileMap& map = showFloor(host, 100);
     for (const float zoom : {0.85f, 1.0f, 1.37f}) {
         map.setScale(zoom);
         EXPECT_EQ(countPixels(host.capture(), kWhite), 1200 * 720) << zoom;
