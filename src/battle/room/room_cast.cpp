@@ -1,7 +1,5 @@
 #include "battle/room/room_cast.h"
 
-#include <array>
-
 #include "actors/boss/boss.h"
 #include "actors/monster/enemy.h"
 #include "battle/phases/phase_machine.h"
@@ -14,7 +12,7 @@ namespace velmora {
 namespace {
 
 // A boss's coming, the omen of a hidden one and a survival wave are announced by these.
-constexpr std::array<std::string_view, 2> kBossAndWaveBanners{"uef04", "rarebossappear"};
+const std::vector<std::string_view> kBossAndWaveBanners{"uef04", "rarebossappear"};
 
 }  // namespace
 
@@ -34,8 +32,7 @@ RoomCast castOfTheRoom() {
         addAll(cast.armatures, Boss::armaturesOf(boss->id));
         for (const int kind : Minions::kindsCalledBy(boss->id)) addAll(cast.armatures, Enemy::armaturesOf(kind));
     }
-    if (boss || isSurvival)
-        cast.armatures.insert(cast.armatures.end(), kBossAndWaveBanners.begin(), kBossAndWaveBanners.end());
+    if (boss || isSurvival) addAll(cast.armatures, kBossAndWaveBanners);
     cast.layouts = windowsOfTheRoom();
     return cast;
 }
