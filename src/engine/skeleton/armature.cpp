@@ -20,10 +20,6 @@ void registerArmature(std::string_view name) {
     ArmatureData::named(name);
 }
 
-void preloadArmature(std::string_view name) {
-    eachPictureOf(name, &Image::preload);
-}
-
 void eachPictureOf(std::string_view name, const PictureVisitor& visit) {
     for (const auto& bone : ArmatureData::named(name).bones) std::ranges::for_each(bone.images, visit);
 }

@@ -14,10 +14,8 @@ namespace velmora {
 enum class MovementEvent { Start = 0, Complete = 1, LoopComplete = 2 };
 enum class Looping { AsAuthored, Always, Never };
 
-/// Reads an animation, whose data then stays for the process. Takes "NAME" or "NAME.ExportJson", as do the others.
+/// Reads an animation, whose data then stays for the process. Takes "NAME" or "NAME.ExportJson", as does the next.
 void registerArmature(std::string_view name);
-/// Reads an animation and decodes its pictures ahead of their first use.
-void preloadArmature(std::string_view name);
 /// Reads an animation and visits all the pictures that its bones can show.
 void eachPictureOf(std::string_view name, const PictureVisitor& visit);
 
