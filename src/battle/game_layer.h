@@ -43,6 +43,7 @@ public:
 protected:
     void onEnterTransitionDidFinish() override { phases_.walkIn(); }
     void update(float dt) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override { sceneEffects_.eachPicture(visit); }
 
 private:
     void holdSubtree(Node& node);

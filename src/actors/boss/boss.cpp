@@ -6,8 +6,10 @@
 #include "actors/common/glide.h"
 #include "actors/common/loot.h"
 #include "actors/dragon/dragon.h"
+#include "actors/monster/enemy.h"
 #include "actors/projectile/enemy_bullet.h"
 #include "battle/room/game_map.h"
+#include "data/catalogue/catalogue.h"
 #include "data/combat_math.h"
 #include "data/global.h"
 #include "engine/skeleton/armature.h"
@@ -28,6 +30,21 @@ Ref<Boss> Boss::createBoss(int id, int level) {
                                                              : make<OrdinaryBoss>(id, *profile, *property);
     if (!global().boss) global().boss = boss;
     return boss;
+}
+
+std::vector<std::string_view> Boss::armaturesOf(int id) {
+    const BossBase* record = catalogue<BossBase>().find(id);
+    const auto profile = findBossProfile(id);
+    if (!record || !profile) return {};
+    std::vector<std::string_view> armatures = EnemyBullet::armaturesOf(*profile);
+    armatures.push_back(record->jason);
+    if (profile->trait == ChallengerTrait::Bomb) armatures.push_back(Enemy::kMissileArmature);
+    return armatures;
+}
+
+// Missiles and bombs show only once they are thrown, in the middle of a fight.
+void Boss::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const std::string_view armature : armaturesOf(id_)) eachPictureOf(armature, visit);
 }
 
 Boss::Boss(int id, const BossProfile& profile, const BossProperty& property)

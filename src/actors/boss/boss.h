@@ -36,6 +36,8 @@ class Boss : public Node {
 public:
     /// Null for an id that is no boss, or has no record or animation. Becomes `Global`'s boss if it has none.
     static Ref<Boss> createBoss(int id, int level);
+    /// The animations that a boss of `id` is drawn with, those of its missiles and bombs too.
+    static std::vector<std::string_view> armaturesOf(int id);
 
     int id() const { return id_; }
     const BossProfile& profile() const { return profile_; }
@@ -90,6 +92,8 @@ public:
 
 protected:
     Boss(int id, const BossProfile& profile, const BossProperty& property);
+
+    void eachOwnPicture(const PictureVisitor& visit) const override;
 
     /// Runs ten times a second while the boss is not paused.
     virtual void myupdate(float dt) = 0;

@@ -70,6 +70,11 @@ int Hero::getStartLevel() const {
     return starsFor(vitals_->damageTaken(), property().getMaxHp());
 }
 
+// Bullets show only once they are fired, in the middle of a fight.
+void Hero::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const std::string_view armature : Bullet::armaturesOf(id_)) eachPictureOf(armature, visit);
+}
+
 void Hero::update(float dt) {
     if (paused_) return;
     if (ai_) ai_->update(dt);

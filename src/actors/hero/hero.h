@@ -89,6 +89,7 @@ public:
 
 protected:
     void update(float dt) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override;
 
 private:
     void setPaused(bool paused);

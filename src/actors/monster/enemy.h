@@ -23,6 +23,13 @@ class Enemy : public Node {
 public:
     /// `kind` is an id of the monster catalogue. Null when it has no record, or the record names no armature.
     static Ref<Enemy> createEnemy(int kind, int level);
+    /// A rat's bomb or pick, which bosses that bomb throw too.
+    static constexpr std::string_view kMissileArmature = "e08";
+
+    /// The animations that a monster of `kind` is drawn with, its missile's too.
+    static std::vector<std::string_view> armaturesOf(int kind);
+    /// Whether such a monster ends its attacks with a thrown bomb or pick.
+    static bool throwsMissiles(const FoeBase& record);
 
     explicit Enemy(const EnemyProperty& property);
     ~Enemy() override;
@@ -56,6 +63,9 @@ public:
     bool getLoseDrop() const { return loseDrop_; }
     /// A mining rat that carries such a drop.
     bool getIsMouseGetDrop() const { return isMouseGetDrop_; }
+
+protected:
+    void eachOwnPicture(const PictureVisitor& visit) const override;
 
 private:
     friend class EnemyAi;

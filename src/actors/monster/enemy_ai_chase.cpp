@@ -139,7 +139,7 @@ void EnemyAi::runLocationOver() {
 void EnemyAi::onAttackPlayed() {
     if (--attacksLeft_ > 0) {
         enemy_.updateState(EnemyState::Attack);
-    } else if (kind_.throws > 0 && enemy_.type() != EnemyType::MiningRat) {
+    } else if (Enemy::throwsMissiles(enemy_.property().record())) {
         enemy_.createEnemyTX();
     } else {
         enraged_ = false;

@@ -10,6 +10,7 @@
 #include "actors/props/debuff.h"
 #include "battle/game_layer.h"
 #include "battle/room/mining_field.h"
+#include "data/catalogue/catalogue.h"
 #include "data/dice.h"
 #include "data/game_data.h"
 #include "engine/core/clock.h"
@@ -33,7 +34,6 @@ constexpr KnockSteps kKnockSteps{kNormalSteps, kBlastSteps, kHighblastSteps, kPu
 
 // Outside its attack state, which is to say with a missile, a monster deals only this share.
 constexpr float kGlancingFactor = 0.2f;
-constexpr std::string_view kMissileArmature = "e08";
 constexpr IntRange kOreDamage{1, 3};
 constexpr int kBurnSkillId = 110006;
 
@@ -108,6 +108,23 @@ void Enemy::strikeWith(const Armature& armature, HitForce force) {
     const Facing facing = armature.scale().x < 0 ? Facing::Left : Facing::Right;
     strikeHeroes(
         {enemyProperty_, boneBoxAt(armature, kHitBone, facing, position()), force, getEnemyActionFactor(), facing});
+}
+
+std::vector<std::string_view> Enemy::armaturesOf(int kind) {
+    const EnemyBase* record = catalogue<EnemyBase>().find(kind);
+    if (!record) return {};
+    std::vector<std::string_view> armatures{record->jason};
+    if (throwsMissiles(*record)) armatures.push_back(kMissileArmature);
+    return armatures;
+}
+
+bool Enemy::throwsMissiles(const FoeBase& record) {
+    return enemyKind(record.id).throws > 0 && record.type != EnemyType::MiningRat;
+}
+
+// A missile shows only once it is thrown, in the middle of a fight.
+void Enemy::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const std::string_view armature : armaturesOf(kind())) eachPictureOf(armature, visit);
 }
 
 void Enemy::createEnemyTX() {

@@ -34,9 +34,11 @@ constexpr int kBoltCost = 1;
 constexpr float kScreenStrikeDelay = 0.2f;
 constexpr float kFadeSeconds = 0.15f;
 
+// By hero, then by plane: the warrior's bolts are drawn on one alone.
+constexpr std::array<std::array<std::string_view, 2>, 2> kArmatures{{{"h00_1", "h00_1"}, {"h01_1", "h01_2"}}};
+
 std::string_view armatureOf(BulletKind kind, Bullet::Plane plane) {
-    if (heroOf(kind) == HeroId::Warrior) return "h00_1";
-    return plane == Bullet::Plane::Front ? "h01_1" : "h01_2";
+    return kArmatures[indexOf(heroOf(kind))][plane == Bullet::Plane::Front ? 0 : 1];
 }
 
 float randomBetween(int low, int high) {
@@ -44,6 +46,11 @@ float randomBetween(int low, int high) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> Bullet::armaturesOf(HeroId hero) {
+    const auto& planes = kArmatures[indexOf(hero)];
+    return {planes.begin(), planes.end()};
+}
 
 Bullet& Bullet::createBullet(Hero& owner, BulletKind kind, Vec2 at) {
     Bullet& bullet = playLayer().map().add(make<Bullet>(owner, kind), MapZ::kProjectile);

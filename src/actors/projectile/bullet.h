@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "actors/projectile/hero_strike.h"
 #include "engine/scene/node.h"
 
@@ -19,6 +22,8 @@ public:
 
     /// Leaves one on the map, facing as its owner does.
     static Bullet& createBullet(Hero& owner, BulletKind kind, Vec2 at);
+    /// The animations that the hero's bullets are drawn with.
+    static std::vector<std::string_view> armaturesOf(HeroId hero);
 
     Bullet(Hero& owner, BulletKind kind, Plane plane = Plane::Front);
 

@@ -1,5 +1,6 @@
 #include "actors/projectile/enemy_bullet.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +37,18 @@ std::optional<EnemyBullet::Look> lookOf(const BossProfile& boss, std::string_vie
 }
 
 }  // namespace
+
+std::vector<std::string_view> EnemyBullet::armaturesOf(const BossProfile& boss) {
+    // Only a dragon's missiles differ from one movement to another.
+    if (boss.kind == BossKind::Dragon) {
+        constexpr std::array<std::string_view, 5> kMissiles{"fire", "thunder", "ice", missile::kClawShard, "arml"};
+        std::vector<std::string_view> armatures;
+        for (const std::string_view movement : kMissiles) armatures.push_back(dragonLook(movement).armature);
+        return armatures;
+    }
+    if (const auto look = lookOf(boss, {})) return {look->armature};
+    return {};
+}
 
 Ref<EnemyBullet> EnemyBullet::createEnemyBullet(Boss& boss, std::string_view movement, Facing facing, float angle) {
     const auto look = lookOf(boss.profile(), movement);

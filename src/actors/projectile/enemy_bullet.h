@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/types.h"
 #include "engine/scene/node.h"
@@ -10,6 +11,7 @@ namespace velmora {
 
 class Armature;
 class Boss;
+struct BossProfile;
 
 /// The missile movements that are not named after an attack of the dragon.
 namespace missile {
@@ -32,6 +34,8 @@ public:
         float boxScale = 1;
     };
 
+    /// The animations of the missiles that such a boss throws; none for one that throws nothing.
+    static std::vector<std::string_view> armaturesOf(const BossProfile& boss);
     /// Null for a boss that has no missiles. One that flies climbs at `angle` degrees, whichever way it faces.
     static Ref<EnemyBullet> createEnemyBullet(Boss& boss, std::string_view movement, Facing facing, float angle = 0);
 

@@ -7,6 +7,9 @@
 #include "battle/game_scene.h"
 #include "battle/hud/game_control_ui_layer.h"
 #include "battle/phases/hidden_boss_odds.h"
+#include "battle/room/room.h"
+#include "battle/screens/plot_layer.h"
+#include "battle/screens/teaching_layer.h"
 #include "data/combat_math.h"
 #include "data/global.h"
 #include "data/progress/plot.h"
@@ -46,8 +49,10 @@ bool hasLostAFifth(const Fighter& fighter) {
     return fighter.getCurrentHp() < 4 * (fighter.getMaxHp() / 5);
 }
 
+constexpr std::string_view kBossCardLayout = "bui03_1.json";
+
 Ref<Widget> makeBossCard(const BossProperty& boss) {
-    const Ref<Widget> card = loadLayout("bui03_1.json");
+    const Ref<Widget> card = loadLayout(kBossCardLayout);
     card->setScale(global().uiScale);
     card->setPosition(windowSize().center() - card->size().center() * global().uiScale);
     card->get<Label>("Label_0").setText("大首领");
@@ -200,10 +205,33 @@ void PhaseMachine::returnToHero() {
     if (const Exit* exit = layer_.room().exit()) camera_.returnFrom(exit->position(), layer_.room().hero().position());
 }
 
-bool PhaseMachine::interruptFight() {
+namespace {
+
+bool tutorialInterrupts() {
+    return global().battleType == BattleType::Tutorial && global().run.roomIndex <= kTutorialBossRoom;
+}
+
+bool secondStageStoryInterrupts() {
     const Global& g = global();
-    const int room = g.run.roomIndex;
-    if (g.battleType == BattleType::Tutorial && room <= kTutorialBossRoom) {
+    return g.run.roomIndex == 0 && g.stage.area == 1 && g.stage.stage == 2 && plotIndex() == kWorldMapPlot;
+}
+
+}  // namespace
+
+std::vector<std::string_view> windowsOfTheRoom() {
+    std::vector<std::string_view> windows;
+    if (isBossRoom()) windows.push_back(kBossCardLayout);
+    if (tutorialInterrupts()) {
+        windows.insert(windows.end(), {PlotLayer::kLayout, TeachingLayer::kPadLayout, TeachingLayer::kKeysLayout});
+    } else if (secondStageStoryInterrupts()) {
+        windows.push_back(PlotLayer::kLayout);
+    }
+    return windows;
+}
+
+bool PhaseMachine::interruptFight() {
+    const int room = global().run.roomIndex;
+    if (tutorialInterrupts()) {
         layer_.pauseGame();
         scene_.setProcessState(ProcessState::Story);
         if (room == kMovingLessonRoom || room == kTutorialBossRoom) {
@@ -213,7 +241,7 @@ bool PhaseMachine::interruptFight() {
         }
         return true;
     }
-    if (room != 0 || g.stage.area != 1 || g.stage.stage != 2 || plotIndex() != kWorldMapPlot) return false;
+    if (!secondStageStoryInterrupts()) return false;
     layer_.pauseGame();
     scene_.setProcessState(ProcessState::FightAfterStory);
     scene_.addPlot(kSecondStagePlot);

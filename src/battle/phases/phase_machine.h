@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "battle/phases/process_state.h"
 #include "engine/scene/node.h"
@@ -10,6 +12,10 @@ namespace velmora {
 class Camera;
 class GameLayer;
 class GameScene;
+
+/// The windows, by their layouts, that can come up in the room being played before its end: a boss's card, the
+/// tutorial's stories and lessons, and the story that opens the second stage.
+std::vector<std::string_view> windowsOfTheRoom();
 
 /// Leads a room from the heroes' walk-in through its intro and its fight to the exit or the victory, and tells the
 /// camera what to look at on the way.

@@ -6,7 +6,6 @@
 
 namespace velmora {
 
-/// What one boss calls for at one attack level.
 struct Minions::Summons {
     int bossId;
     int attackLevel;
@@ -17,6 +16,9 @@ struct Minions::Summons {
 
 namespace {
 
+constexpr Minions::Summons kSummonses[] = {{4, 2, 16, 1, false}, {5, 2, 16, 1, false}, {5, 3, 16, 2, false},
+                                           {5, 4, 26, 2, false}, {7, 2, 17, 1, true},  {8, 2, 17, 1, true},
+                                           {8, 3, 17, 2, true},  {8, 4, 27, 2, true}};
 constexpr std::string_view kTimer = "summons";
 constexpr float kSingleDelay = 0.2f;
 constexpr float kPairInterval = 1;
@@ -28,10 +30,15 @@ constexpr float kSlideSeconds = 0.2f;
 
 }  // namespace
 
+std::vector<int> Minions::kindsCalledBy(int bossId) {
+    std::vector<int> kinds;
+    for (const Summons& summons : kSummonses) {
+        if (summons.bossId == bossId) kinds.push_back(summons.kind);
+    }
+    return kinds;
+}
+
 void Minions::answer(Boss& boss) {
-    static constexpr Summons kSummonses[] = {{4, 2, 16, 1, false}, {5, 2, 16, 1, false}, {5, 3, 16, 2, false},
-                                             {5, 4, 26, 2, false}, {7, 2, 17, 1, true},  {8, 2, 17, 1, true},
-                                             {8, 3, 17, 2, true},  {8, 4, 27, 2, true}};
     if (!std::exchange(boss.summons().summonRequest, false)) return;
     for (const Summons& summons : kSummonses) {
         if (summons.bossId != boss.id() || summons.attackLevel != boss.attackLevel()) continue;

@@ -54,6 +54,14 @@ bool isBossRoom() {
     return room && (room->type == RoomType::Boss || room->type == RoomType::HiddenBoss);
 }
 
+std::optional<BossSpawn> bossOfTheRoom() {
+    if (!isBossRoom()) return std::nullopt;
+    const RoomBase& room = *currentRoom();
+    if (room.type == RoomType::HiddenBoss) return global().run.dungeons->record().rareBoss;
+    if (room.bosses.empty()) return std::nullopt;
+    return room.bosses.front();
+}
+
 Room::Room(Node& layer, GameMap& map, EffectsHub& effects)
     : map_(map), spawner_(map, effects), minions_(layer, spawner_, map) {
     placeHeroes();
@@ -79,11 +87,9 @@ void Room::placeHeroes() {
 void Room::placeBoss() {
     global().boss = nullptr;
     if (!isBossRoom()) return;
-    const RoomBase& room = *currentRoom();
-    if (room.type == RoomType::Boss && room.bosses.empty()) return logError("A boss room names no boss");
-    const BossSpawn& spawn =
-        room.type == RoomType::Boss ? room.bosses.front() : global().run.dungeons->record().rareBoss;
-    boss_ = Boss::createBoss(spawn.id, spawn.level);
+    const std::optional<BossSpawn> spawn = bossOfTheRoom();
+    if (!spawn) return logError("A boss room names no boss");
+    boss_ = Boss::createBoss(spawn->id, spawn->level);
     global().boss = boss_;
     if (boss_) map_.add(boss_, MapZ::kEnemy).setPosition(map_.positionForTileCoord(kBossStart));
 }

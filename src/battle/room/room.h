@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/room/encounter.h"
@@ -20,6 +21,8 @@ enum class ExitType;
 /// room does not come from a record: the arena and the mine.
 const RoomBase* currentRoom(int ahead = 0);
 bool isBossRoom();
+/// The boss that the room being played brings, if any: a boss room's first, or the run's hidden one.
+std::optional<BossSpawn> bossOfTheRoom();
 
 /// Everything that stands on the map: heroes, monsters, the boss, the treasure box, the exit and the ladders.
 class Room {

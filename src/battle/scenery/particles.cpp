@@ -29,7 +29,7 @@ Vec2 pointWithin(Size area) {
 
 }  // namespace
 
-RainSprite::RainSprite() : Sprite("rain.png") {
+RainSprite::RainSprite() : Sprite(kPicture) {
     const float seconds = static_cast<float>(getRandom(2, 5)) / 10;
     setPosition(kRainSource.origin() + Vec2{upTo(kRainSource.width), upTo(kRainSource.height)});
     const Vec2 fall{kRainDrift, kRainEndY - y()};
@@ -49,7 +49,7 @@ void Drifter::update(float dt) {
 }
 
 Firefly::Firefly(Size area, int level)
-    : ArmatureEffect("b0312", kFireflyMovements[static_cast<std::size_t>(getRandom(0, level))]) {
+    : ArmatureEffect(kArmature, kFireflyMovements[static_cast<std::size_t>(getRandom(0, level))]) {
     Armature& light = armature();
     light.setPosition(pointWithin(area));
     light.setOpacity(0);

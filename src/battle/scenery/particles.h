@@ -10,6 +10,8 @@ namespace velmora {
 /// One drop, which crosses the window and removes itself.
 class RainSprite : public Sprite {
 public:
+    static constexpr std::string_view kPicture = "rain.png";
+
     RainSprite();
 };
 
@@ -29,6 +31,7 @@ private:
 /// A light that wanders between two random points of an area and fades out on the way.
 class Firefly : public ArmatureEffect {
 public:
+    static constexpr std::string_view kArmature = "b0312";
     static constexpr std::uint32_t kIntervalMillis = 500;
     static constexpr int kBrightestLevel = 3;
 

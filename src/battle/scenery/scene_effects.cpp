@@ -1,9 +1,13 @@
 #include "battle/scenery/scene_effects.h"
 
+#include <array>
+
 #include "battle/scenery/area.h"
 #include "battle/scenery/particles.h"
 #include "engine/core/random.h"
+#include "engine/gfx/image.h"
 #include "engine/scene/director.h"
+#include "engine/skeleton/armature.h"
 
 namespace velmora {
 namespace {
@@ -21,8 +25,11 @@ void drift(Node& map, const Ref<Sprite>& picture, float y) {
         .setPosition({-picture->size().width, y});
 }
 
+constexpr std::array<std::string_view, 2> kFogs{"b0111.png", "b0112.png"};
+constexpr std::string_view kDust = "b0211.png";
+
 void createFog(Node& map) {
-    const auto fog = make<Sprite>(getRandom(0, 1) == 0 ? "b0111.png" : "b0112.png");
+    const auto fog = make<Sprite>(kFogs[getRandom(0, 1)]);
     const float half = fog->size().height / 2;
     drift(map, fog,
           static_cast<float>(getRandom(static_cast<int>(-half), static_cast<int>(windowSize().height - half))));
@@ -35,9 +42,20 @@ void SceneEffects::updateSceneEffect(Node& map) {
     if (area == Area::Plains && pacer_.isDue(kFogIntervalMillis)) {
         createFog(map);
     } else if (area == Area::Desert && pacer_.isDue(kDustIntervalMillis)) {
-        drift(map, make<Sprite>("b0211.png"), kDustHeight);
+        drift(map, make<Sprite>(kDust), kDustHeight);
     } else if (area == Area::Jungle && pacer_.isDue(Firefly::kIntervalMillis)) {
         map.add(make<Firefly>(map.size()), kAtmosphereZ);
+    }
+}
+
+void SceneEffects::eachPicture(const PictureVisitor& visit) const {
+    switch (currentArea()) {
+        case Area::Plains:
+            for (const std::string_view fog : kFogs) visit(Image::named(fog));
+            return;
+        case Area::Desert: return visit(Image::named(kDust));
+        case Area::Jungle: return eachPictureOf(Firefly::kArmature, visit);
+        default: return;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "battle/scenery/area.h"
 #include "battle/scenery/particles.h"
 #include "engine/core/log.h"
+#include "engine/gfx/image.h"
 #include "engine/scene/director.h"
+#include "engine/skeleton/armature.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +44,7 @@ constexpr float kSandHoldSeconds = 3;
 constexpr float kSandShake = 20;
 
 constexpr float kFireflyScale = 2;
+constexpr std::string_view kSandPicture = "shali.png";
 
 const Intensity& intensity(int level) {
     return kIntensityByLevel[static_cast<std::size_t>(level)];
@@ -54,7 +57,7 @@ Action lightning(int darkness) {
 }
 
 Ref<Sprite> sheetOfSand(int opacity) {
-    auto sand = make<Sprite>("shali.png");
+    auto sand = make<Sprite>(kSandPicture);
     sand->setOpacity(0);
     sand->run(act::sequence(
         {act::fadeTo(kSandFadeSeconds, opacity), act::delay(kSandHoldSeconds), act::fadeOut(kSandFadeSeconds)}));
@@ -76,6 +79,17 @@ WeatherLayer::WeatherLayer(int level) : level_(level) {
     if (area == Area::Desert) type_ = Type::Sandstorm;
     if (area == Area::Mine) type_ = Type::Fireflies;
     setUpdating(true);
+}
+
+// The rain, the sand and the fireflies come only once the fight is on.
+void WeatherLayer::eachOwnPicture(const PictureVisitor& visit) const {
+    if (level_ < 0) return;
+    const Area area = currentArea();
+    if ((area == Area::Plains || area == Area::Jungle) && intensity(level_).dropsPerBurst > 0) {
+        visit(Image::named(RainSprite::kPicture));
+    }
+    if (area == Area::Desert) visit(Image::named(kSandPicture));
+    if (area == Area::Mine) eachPictureOf(Firefly::kArmature, visit);
 }
 
 void WeatherLayer::addSunshine(std::string_view image) {

@@ -13,6 +13,7 @@ public:
 
 protected:
     void update(float dt) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override;
 
 private:
     enum class Type { None, Rain, Sandstorm, Fireflies };

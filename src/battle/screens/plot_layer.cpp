@@ -22,7 +22,7 @@ void resumeFight() {
 
 }  // namespace
 
-PlotLayer::PlotLayer(int plot) : TapWindow("u101_1.json", {.dim = kDim}), plot_(plot) {
+PlotLayer::PlotLayer(int plot) : TapWindow(kLayout, {.dim = kDim}), plot_(plot) {
     setPlotIndex(plot);
     if (const PlotBase* story = catalogue<PlotBase>().find(plot)) lines_ = story->lines;
     layout().setAnchor({0.5f, 0});

@@ -11,6 +11,8 @@ struct PlotLine;
 /// One story dialogue, a line for each tap. Closing it moves the battle, the town or the world map on.
 class PlotLayer : public TapWindow {
 public:
+    static constexpr std::string_view kLayout = "u101_1.json";
+
     explicit PlotLayer(int plot);
 
     /// Call it once the window has been added. A story without lines closes at once.

@@ -51,7 +51,7 @@ void copyOnto(Node& page, const Node& original) {
 }  // namespace
 
 TeachingLayer::TeachingLayer()
-    : TapWindow(global().getKeyState() ? "bui06_1.json" : "bui05_1.json", {.placement = Placement::BottomLeft}),
+    : TapWindow(global().getKeyState() ? kKeysLayout : kPadLayout, {.placement = Placement::BottomLeft}),
       teachesKeys_(global().getKeyState()),
       page_(teachesKeys_ && global().run.roomIndex == kStatusLessonRoom ? kStatusPage : kMovingPage),
       lastPage_(teachesKeys_ && page_ == kMovingPage ? kFightingPage : kStatusPage),

@@ -7,6 +7,9 @@ namespace velmora {
 /// The pages that explain the chosen control mode. Its opener pauses the game, and closing it resumes.
 class TeachingLayer : public TapWindow {
 public:
+    static constexpr std::string_view kPadLayout = "bui05_1.json";
+    static constexpr std::string_view kKeysLayout = "bui06_1.json";
+
     TeachingLayer();
 
 protected:

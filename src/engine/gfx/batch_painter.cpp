@@ -20,20 +20,29 @@ Vec2 rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
 }
 
-/// Whether each texel lands on exactly one pixel, so that filtering blends nothing.
-bool isPixelForPixel(const Quad& quad, const Rect& texels) {
-    return nearly((quad[0] - rounded(quad[0])).length(), 0) && nearly((quad[1] - quad[0]).length(), texels.width) &&
-           nearly((quad[3] - quad[0]).length(), texels.height);
+/// Whether each texel lands on exactly one pixel, so that filtering blends nothing. `texels` are in the page's
+/// pixels, of which its texture holds `scale` to one.
+bool isPixelForPixel(const Quad& quad, const Rect& texels, float scale) {
+    return nearly((quad[0] - rounded(quad[0])).length(), 0) &&
+           nearly((quad[1] - quad[0]).length(), texels.width * scale) &&
+           nearly((quad[3] - quad[0]).length(), texels.height * scale);
 }
 
-/// Pulls in the edges at which `source` cuts through its picture. Filtering would otherwise blend in what lies beyond
-/// the cut, and seams would show between tiles.
-Rect withoutBleeding(const Rect& texels, const Rect& source, Size picture) {
-    const auto inset = [](bool isCut, float length) { return isCut ? std::min(kHalfTexel, length / 2) : 0; };
-    const float left = inset(source.x > 0, texels.width);
-    const float right = inset(source.right() < picture.width, texels.width);
-    const float above = inset(source.y > 0, texels.height);
-    const float below = inset(source.top() < picture.height, texels.height);
+/// Pulls in the edges at which `source` cuts through its picture, to the middle of the first texel that lies wholly
+/// within the cut. Filtering would otherwise blend in what lies beyond it, and seams would show between tiles. A page
+/// decoded smaller than the pack has it, `scale` to one, has texels that straddle the cut.
+Rect withoutBleeding(const Rect& texels, const Rect& source, Size picture, float scale) {
+    const auto inset = [scale](bool isCut, float edge, float inward, float length) {
+        if (!isCut) return 0.0f;
+        const float onTexture = edge * scale;
+        const float toWholeTexel =
+            inward > 0 ? std::ceil(onTexture - kTolerance) - onTexture : onTexture - std::floor(onTexture + kTolerance);
+        return std::min((toWholeTexel + kHalfTexel) / scale, length / 2);
+    };
+    const float left = inset(source.x > 0, texels.x, 1, texels.width);
+    const float right = inset(source.right() < picture.width, texels.right(), -1, texels.width);
+    const float above = inset(source.y > 0, texels.y, 1, texels.height);
+    const float below = inset(source.top() < picture.height, texels.top(), -1, texels.height);
     return {texels.x + left, texels.y + above, texels.width - left - right, texels.height - above - below};
 }
 
@@ -153,7 +162,9 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
                 source.height * density};
     const bool isWhole = source == Rect::of(data.size);
     if (isWhole && data.coverage) return addCovered(data, *quad, texels, brush);
-    if (!isWhole && !isPixelForPixel(*quad, texels)) texels = withoutBleeding(texels, source, data.size);
+    if (!isWhole && !isPixelForPixel(*quad, texels, page.textureScale())) {
+        texels = withoutBleeding(texels, source, data.size, page.textureScale());
+    }
     add(data.page, *quad, texels, brush, brush.blend);
 }
 
@@ -202,6 +213,25 @@ void BatchPainter::addCovered(const ImageData& data, const Quad& quad, const Rec
         add(data.page, part.of(quad), part.of(texels), brush, blend);
     };
     const auto& strips = coverage.strips;
+    const auto stripEnd = [&](std::size_t strip) {
+        return strip + 1 == strips.size() ? width : std::min(width, (strip + 1) * coverage.stripWidth);
+    };
+    // On a page decoded smaller than the pack has it, each texel takes in more of its neighbours than the bake counted
+    // for: a strip then shows as far as those beside it do, and a few rows more, and hides nothing.
+    if (const float scale = data.page->textureScale(); scale < 1) {
+        const float reach = std::ceil(2 / scale);
+        for (std::size_t strip = 0; strip < strips.size(); ++strip) {
+            float top = height, bottom = 0;
+            for (std::size_t near = strip > 0 ? strip - 1 : 0; near <= std::min(strip + 1, strips.size() - 1); ++near) {
+                if (strips[near].shownTop >= strips[near].shownBottom) continue;
+                top = std::min(top, strips[near].shownTop);
+                bottom = std::max(bottom, strips[near].shownBottom);
+            }
+            band(strip * coverage.stripWidth, stripEnd(strip), std::max(0.0f, top - reach),
+                 std::min(height, bottom + reach), brush.blend);
+        }
+        return;
+    }
     for (const bool solid : {true, false}) {
         for (std::size_t first = 0; first < strips.size();) {
             const Coverage::Strip& strip = strips[first];
@@ -212,7 +242,7 @@ void BatchPainter::addCovered(const ImageData& data, const Quad& quad, const Rec
             };
             while (last + 1 < strips.size() && alike(strips[last + 1])) ++last;
             const float left = first * coverage.stripWidth;
-            const float right = last + 1 == strips.size() ? width : std::min(width, (last + 1) * coverage.stripWidth);
+            const float right = stripEnd(last);
             first = last + 1;
             const bool hasSolid = strip.opaqueTop < strip.opaqueBottom;
             if (solid && hasSolid) {

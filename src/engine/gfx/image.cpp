@@ -63,7 +63,9 @@ Index readIndex() {
     for (const Json& listing : atlas["pages"].items()) {
         const std::string file = listing["file"].asString();
         if (!assetExists(file)) logError("{}: the page {} is missing", kIndexFile, file);
-        const auto page = makeFilePage(file);
+        std::vector<float> densities;
+        for (const auto& [name, entry] : listing["images"].members()) densities.push_back(entry["density"].asFloat(1));
+        const auto page = makeFilePage(file, std::move(densities));
         for (const auto& [name, entry] : listing["images"].members()) index[name] = readEntry(name, entry, page);
     }
     return index;
@@ -103,6 +105,10 @@ Vec2 Image::pivot() const {
 
 void Image::preload() const {
     if (data_) data_->page->preload();
+}
+
+void Image::reserve() const {
+    if (data_) data_->page->reserve();
 }
 
 }  // namespace velmora

@@ -28,6 +28,8 @@ public:
     Vec2 pivot() const;
     /// Decodes its page now, so that the first drawing does not stall. Does nothing while drawing is off.
     void preload() const;
+    /// Keeps its page, or the room for it, through the next scene, for `preload` or the first drawing to decode.
+    void reserve() const;
 
     const ImageData* data() const { return data_.get(); }
 
@@ -41,5 +43,9 @@ void decodeAhead(const std::vector<Image>& images);
 
 /// Lets decoded pages that have gone unused be freed; they come back when next needed. Called at each change of scene.
 void trimImages();
+/// Which pages `releaseUnwantedPages` keeps: those that the next scene has asked for, and maybe the running scene's.
+enum class KeptPages { RunningAndNext, Next };
+/// Unloads at once the pages that are not kept, however much room is left.
+void releaseUnwantedPages(KeptPages kept = KeptPages::RunningAndNext);
 
 }  // namespace velmora

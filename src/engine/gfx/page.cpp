@@ -1,36 +1,55 @@
 #include "engine/gfx/page.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/shrinking_decoder.h"
 
 namespace velmora {
 namespace {
 
 // Below this, pages stay although their scene has ended: the next room is likely to want them again.
 constexpr std::int64_t kComfortableBytes = 24 << 20;
+// Pages are decoded for a screen's density rounded up to this step, so that a window a few pixels larger than
+// another decodes nothing anew, and a picture shrunk by a simple ratio keeps its edges clean.
+constexpr float kDensityStep = 0.2f;
+// Below this much over a step, a density counts as on it.
+constexpr float kDensityTolerance = 1e-3f;
 
 class FilePage;
+
+// Reading the pack and decoding it free much more than they keep, and the C library keeps what is freed unless told.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 struct Residence {
     std::vector<std::shared_ptr<FilePage>> pages;
     std::weak_ptr<SDL_Renderer> preloadTarget;
+    float pixelsPerPoint = 0;  // 0 until a frame is drawn: then pages come as the pack has them.
     int scene = 0;
     int decodes = 0;
 } residence;
 
 class FilePage : public Page, public std::enable_shared_from_this<FilePage> {
 public:
-    explicit FilePage(std::string file) : file_(std::move(file)) {}
+    FilePage(std::string file, std::vector<float> densities)
+        : file_(std::move(file)), densities_(std::move(densities)) {
+        std::ranges::sort(densities_);
+    }
 
     void decodeAhead() {
         if (texture() || broken_ || ahead_.valid()) return;
-        ahead_ = std::async(std::launch::async, [file = file_] { return decode(file); });
+        ahead_ = std::async(std::launch::async, [file = file_] { return Bitmap::decode(readFile(assetPath(file)).value_or("")); });
     }
 
     void prepare(const Renderer& renderer, float) override { keepThrough(residence.scene, renderer); }
@@ -40,13 +59,14 @@ public:
         if (const Renderer renderer = residence.preloadTarget.lock()) keepThrough(residence.scene + 1, renderer);
     }
 
-    std::int64_t bytes() const { return texture() ? std::int64_t{sizeof(Tint)} * size().width * size().height : 0; }
+    void reserve() override { lastScene_ = std::max(lastScene_, residence.scene + 1); }
 
-    /// Unloads pages, those longest unwanted first, but none that was last wanted in `scene` or later.
-    static void makeRoom(int scene) {
+    /// Unloads pages, those longest unwanted first, but none that was last wanted in `scene` or later, while more
+    /// than `comfortable` bytes are held.
+    static void makeRoom(int scene, std::int64_t comfortable = kComfortableBytes) {
         auto& pages = residence.pages;
         std::ranges::stable_sort(pages, std::greater(), [](const auto& page) { return page->lastScene_; });
-        while (pageStats().residentBytes > kComfortableBytes && pages.back()->lastScene_ < scene) {
+        while (!pages.empty() && pageStats().residentBytes > comfortable && pages.back()->lastScene_ < scene) {
             logDebug("Unloading {}", pages.back()->file_);
             pages.back()->unload();
             pages.pop_back();
@@ -56,22 +76,51 @@ public:
 private:
     void keepThrough(int scene, const Renderer& renderer) {
         lastScene_ = std::max(lastScene_, scene);
-        if (texture() || broken_) return;
+        const float scale = scaleFor(residence.pixelsPerPoint);
+        if ((texture() && scale <= scale_) || broken_) return;
         makeRoom(residence.scene);
-        logDebug("Decoding {}", file_);
+        logDebug("Decoding {} at {:.2f} of its size", file_, scale);
         ++residence.decodes;
-        const auto bitmap = ahead_.valid() ? ahead_.get() : decode(file_);
-        broken_ = !bitmap || !upload(renderer, *bitmap);
-        if (broken_) return logError("{}: not a usable picture", file_);
+        scale_ = scale;
+        broken_ = !decode(renderer);
+        if (broken_) {
+            unload();
+            return logError("{}: not a usable picture", file_);
+        }
         if (!std::ranges::count(residence.pages, shared_from_this())) residence.pages.push_back(shared_from_this());
+        giveBackFreedMemory();
     }
 
-    static std::optional<Bitmap> decode(const std::string& file) {
-        return Bitmap::decode(readFile(assetPath(file)).value_or(""));
+    bool decode(const Renderer& renderer) {
+        std::optional<PixelSize> size;
+        const BandSink sink{
+            .begin = [&](PixelSize texels) { return makeTexture(renderer, *size, texels); },
+            .band = [this](int top, const Bitmap& band) { fill(top, band); },
+        };
+        // A page decoded ahead is held whole once, before the screen has said how much of it it needs.
+        if (ahead_.valid()) {
+            const auto bitmap = ahead_.get();
+            if (bitmap) size = bitmap->size;
+            return bitmap && shrinkWhole(*bitmap, scale_, sink);
+        }
+        const std::string bytes = readFile(assetPath(file_)).value_or("");
+        size = Bitmap::peekSize(bytes);
+        return size && decodeShrunk(bytes, scale_, sink);
+    }
+
+    /// The share of its size that the page needs on a screen of `pixelsPerPoint`: every picture that the pack
+    /// carries at that density or above keeps it, and those below lose no more than that.
+    float scaleFor(float pixelsPerPoint) const {
+        if (pixelsPerPoint <= 0) return 1;
+        const float wanted = std::ceil(pixelsPerPoint / kDensityStep - kDensityTolerance) * kDensityStep;
+        const auto enough = std::ranges::lower_bound(densities_, wanted - kDensityTolerance);
+        return enough == densities_.end() ? 1 : std::min(1.0f, wanted / *enough);
     }
 
     std::string file_;
+    std::vector<float> densities_;
     std::future<std::optional<Bitmap>> ahead_;
+    float scale_ = 0;
     int lastScene_ = 0;
     bool broken_ = false;
 };
@@ -91,15 +140,30 @@ private:
 }  // namespace
 
 bool Page::upload(const Renderer& renderer, const Bitmap& bitmap) {
+    if (!makeTexture(renderer, bitmap.size, bitmap.size)) return false;
+    fill(0, bitmap);
+    return true;
+}
+
+bool Page::makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels) {
     unload();
     owner_ = renderer;
-    size_ = bitmap.size;
-    texture_ =
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_.width, size_.height);
+    size_ = size;
+    texels_ = texels;
+    texture_ = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texels.width,
+                                 texels.height);
     if (!texture_) return false;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture_, nullptr, bitmap.pixels.data(), bitmap.bytesPerRow());
     return true;
+}
+
+void Page::fill(int top, const Bitmap& band) {
+    const SDL_Rect rows{0, top, band.size.width, band.size.height};
+    if (texture()) SDL_UpdateTexture(texture_, &rows, band.pixels.data(), band.bytesPerRow());
+}
+
+std::int64_t Page::textureBytes() const {
+    return texture() ? std::int64_t{sizeof(Tint)} * texels_.width * texels_.height : 0;
 }
 
 void Page::unload() {
@@ -107,8 +171,8 @@ void Page::unload() {
     texture_ = nullptr;
 }
 
-std::shared_ptr<Page> makeFilePage(std::string file) {
-    return std::make_shared<FilePage>(std::move(file));
+std::shared_ptr<Page> makeFilePage(std::string file, std::vector<float> densities) {
+    return std::make_shared<FilePage>(std::move(file), std::move(densities));
 }
 
 std::shared_ptr<Page> makeBitmapPage(Bitmap bitmap) {
@@ -125,15 +189,25 @@ void preloadPagesInto(const Renderer& renderer) {
     residence.preloadTarget = renderer;
 }
 
+void decodePagesFor(float pixelsPerPoint) {
+    residence.pixelsPerPoint = pixelsPerPoint;
+}
+
+void releaseUnwantedPages(KeptPages kept) {
+    FilePage::makeRoom(kept == KeptPages::Next ? residence.scene + 1 : residence.scene, 0);
+    giveBackFreedMemory();
+}
+
 PageStats pageStats() {
     PageStats stats{.decodes = residence.decodes};
-    for (const auto& page : residence.pages) stats.residentBytes += page->bytes();
+    for (const auto& page : residence.pages) stats.residentBytes += page->textureBytes();
     return stats;
 }
 
 // What the ending scene drew may well be drawn by the next, so it goes only when another page needs the room.
 void trimImages() {
     FilePage::makeRoom(residence.scene++);
+    giveBackFreedMemory();
 }
 
 }  // namespace velmora

@@ -25,21 +25,32 @@ public:
     /// Makes the texture ready to be drawn at `pixelsPerPoint`.
     virtual void prepare(const Renderer& renderer, float pixelsPerPoint) = 0;
     virtual void preload() {}
+    /// Keeps the page through the next scene, for `preload` or the first drawing to decode.
+    virtual void reserve() {}
     /// Above 0 for a page that is painted anew for the scale it is drawn at: its pixels per point now.
     virtual float paintedDensity() const { return 0; }
 
     /// Null until prepared, and for a page that is broken.
     SDL_Texture* texture() const { return owner_.expired() ? nullptr : texture_; }
+    /// In the pixels that its pictures' corners are given in, however many its texture holds.
     PixelSize size() const { return size_; }
+    /// What its texture holds; 0 while it has none.
+    std::int64_t textureBytes() const;
+    /// The texture's pixels to the page's, each way: below 1 for a page decoded smaller than the pack has it.
+    float textureScale() const { return size_.width > 0 ? static_cast<float>(texels_.width) / size_.width : 1; }
 
 protected:
     bool upload(const Renderer& renderer, const Bitmap& bitmap);
+    /// A texture of `texels` for a page of `size` pixels, whose pixels come a band of rows at a time by `fill`.
+    bool makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels);
+    void fill(int top, const Bitmap& band);
     void unload();
 
 private:
     std::weak_ptr<SDL_Renderer> owner_;  // A renderer takes its textures with it.
     SDL_Texture* texture_ = nullptr;
     PixelSize size_;
+    PixelSize texels_;
 };
 
 /// Which rows of a large picture show anything and which hide what lies behind, strip by strip from its left, so
@@ -65,12 +76,15 @@ struct ImageData {
     std::shared_ptr<const Coverage> coverage;  // Null for a picture that is drawn whole.
 };
 
-/// A page that is decoded from a file of the pack, and gives way to others once its scene has ended.
-std::shared_ptr<Page> makeFilePage(std::string file);
+/// A page that is decoded from a file of the pack, and gives way to others once its scene has ended. It is decoded
+/// at the density that the screen needs, rounded up, but never above the `densities` that its pictures carry.
+std::shared_ptr<Page> makeFilePage(std::string file, std::vector<float> densities = {1});
 std::shared_ptr<Page> makeBitmapPage(Bitmap bitmap);
 
 /// Where `Page::preload` puts its texture; with null it does nothing.
 void preloadPagesInto(const Renderer& renderer);
+/// The screen's pixels per point, which pages are decoded for from now on.
+void decodePagesFor(float pixelsPerPoint);
 
 /// What the pages of the pack have cost.
 struct PageStats {

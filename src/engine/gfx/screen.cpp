@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/batch_painter.h"
+#include "engine/gfx/page.h"
 
 namespace velmora {
 namespace {
@@ -63,6 +64,9 @@ std::unique_ptr<Screen> Screen::open(Mode mode, PixelSize size, const std::strin
                  SDL_GetError());
         return nullptr;
     }
+    if (mode == Mode::Offscreen) {
+        screen->finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     screen->painter_ = std::make_unique<BatchPainter>(screen->renderer_);
     screen->setPreloading(true);
     return screen;
@@ -90,9 +94,18 @@ Size Screen::windowSize() const {
 FrameStats Screen::draw(Size design, const std::function<void(Painter&)>& paint) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, kOpaque);
     SDL_RenderClear(renderer_.get());
-    painter_->beginFrame(design, toPixels(design));
+    const Transform toScreen = toPixels(design);
+    decodePagesFor(toScreen.xAxis.length());
+    painter_->beginFrame(design, toScreen);
     paint(*painter_);
-    return painter_->endFrame();
+    const FrameStats stats = painter_->endFrame();
+    // Offscreen, nothing waits for a frame to be shown, and the driver keeps every texture that an unfinished frame
+    // uses, deleted or not, for as long as frames pile up.
+    if (finishFrame_) {
+        SDL_RenderFlush(renderer_.get());
+        finishFrame_();
+    }
+    return stats;
 }
 
 void Screen::present() {

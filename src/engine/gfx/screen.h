@@ -54,6 +54,7 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<BatchPainter> painter_;
+    void (*finishFrame_)() = nullptr;
 };
 
 }  // namespace velmora

@@ -195,6 +195,11 @@ void Node::render(Painter& painter, const Brush& outer) {
     if (clips) painter.popClip();
 }
 
+void Node::eachPicture(const PictureVisitor& visit) const {
+    eachOwnPicture(visit);
+    for (const auto& child : children_) child->eachPicture(visit);
+}
+
 Layer::Layer() {
     Node::setSize(windowSize());
 }

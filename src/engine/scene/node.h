@@ -15,8 +15,11 @@
 
 namespace velmora {
 
+class Image;
 class Painter;
 struct Brush;
+
+using PictureVisitor = std::function<void(const Image&)>;
 
 inline constexpr int kNoTag = -1;
 inline constexpr Vec2 kAnchorCenter{0.5f, 0.5f};
@@ -159,6 +162,8 @@ public:
 
     /// Draws the subtree; `outer` is the parent's brush.
     void render(Painter& painter, const Brush& outer);
+    /// Visits every picture that the subtree holds, shown now or not, and those that it can bring out later.
+    void eachPicture(const PictureVisitor& visit) const;
 
 protected:
     /// Copies the look alone; `clone` adds the children.
@@ -173,6 +178,8 @@ protected:
     // For the engine's own kinds of node.
 
     virtual void draw(Painter&, const Brush&) {}
+    /// Those of `eachPicture` that belong to the node itself.
+    virtual void eachOwnPicture(const PictureVisitor&) const {}
     /// Called each step once `setAnimated` has been; unlike `update`, it survives removal.
     virtual void animate() {}
     void setAnimated() { animated_ = true; }

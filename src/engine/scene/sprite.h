@@ -21,6 +21,7 @@ public:
 
 protected:
     void draw(Painter& painter, const Brush& brush) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override { visit(image_); }
     Ref<Node> copy() const override { return new Sprite(*this); }
 
 private:

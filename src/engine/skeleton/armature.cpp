@@ -16,10 +16,12 @@ Rect areaOf(const Image& image) {
 
 }  // namespace
 
-void preloadArmature(std::string_view name) {
-    for (const auto& bone : ArmatureData::named(name).bones) {
-        for (const Image& image : bone.images) image.preload();
-    }
+void registerArmature(std::string_view name) {
+    ArmatureData::named(name);
+}
+
+void eachPictureOf(std::string_view name, const PictureVisitor& visit) {
+    for (const auto& bone : ArmatureData::named(name).bones) std::ranges::for_each(bone.images, visit);
 }
 
 void decodeArmatureAhead(std::string_view name) {
@@ -194,6 +196,13 @@ Rect Armature::localBox() const {
     Rect box;
     for (const PlacedBone& bone : placed) box = box.united(bone.transform.bounds(areaOf(*bone.image)));
     return box;
+}
+
+void Armature::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const auto& bone : data_->bones) std::ranges::for_each(bone.images, visit);
+    for (const auto& skin : skins_) {
+        if (skin) visit(*skin);
+    }
 }
 
 void Armature::draw(Painter& painter, const Brush& brush) {

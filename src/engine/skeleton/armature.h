@@ -14,8 +14,10 @@ namespace velmora {
 enum class MovementEvent { Start = 0, Complete = 1, LoopComplete = 2 };
 enum class Looping { AsAuthored, Always, Never };
 
-/// Reads an animation and decodes its pictures ahead of their first use. Takes "NAME" or "NAME.ExportJson".
-void preloadArmature(std::string_view name);
+/// Reads an animation, whose data then stays for the process. Takes "NAME" or "NAME.ExportJson", as does the next.
+void registerArmature(std::string_view name);
+/// Reads an animation and visits all the pictures that its bones can show.
+void eachPictureOf(std::string_view name, const PictureVisitor& visit);
 /// Starts decoding the armature's pictures on other threads; see `decodeAhead`.
 void decodeArmatureAhead(std::string_view name);
 
@@ -63,6 +65,7 @@ public:
 protected:
     void animate() override;
     void draw(Painter& painter, const Brush& brush) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override;
     Ref<Node> copy() const override { return new Armature(*this); }
 
 private:

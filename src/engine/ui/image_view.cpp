@@ -84,6 +84,10 @@ Text& Button::title() {
     return text;
 }
 
+void Button::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const Image* picture : {&image(), &pressedImage_, &disabledImage_}) visit(*picture);
+}
+
 void Button::draw(Painter& painter, const Brush& brush) {
     const Image& shown = !isTouchable() && disabledImage_ ? disabledImage_
                          : isPressed() && pressedImage_   ? pressedImage_

@@ -27,6 +27,7 @@ public:
 
 protected:
     void draw(Painter& painter, const Brush& brush) override { drawImage(painter, brush, image_); }
+    void eachOwnPicture(const PictureVisitor& visit) const override { visit(image_); }
     Ref<Node> copy() const override { return new ImageView(*this); }
     void drawImage(Painter& painter, const Brush& brush, const Image& image) const;
     const Image& image() const { return image_; }
@@ -54,6 +55,7 @@ public:
 
 protected:
     void draw(Painter& painter, const Brush& brush) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override;
     Ref<Node> copy() const override { return new Button(*this); }
 
 private:

@@ -215,6 +215,10 @@ void BitmapText::onTextChanged() {
     setSize({width, font_->height});
 }
 
+void BitmapText::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const Glyph& glyph : line_) visit(glyph.image);
+}
+
 void BitmapText::draw(Painter& painter, const Brush& brush) {
     float x = 0;
     for (const Glyph& glyph : line_) {

@@ -93,6 +93,7 @@ public:
 protected:
     void onTextChanged() override;
     void draw(Painter& painter, const Brush& brush) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override { visit(strip_); }
     Ref<Node> copy() const override { return new DigitText(*this); }
 
 private:
@@ -112,6 +113,7 @@ public:
 protected:
     void onTextChanged() override;
     void draw(Painter& painter, const Brush& brush) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override;
     Ref<Node> copy() const override { return new BitmapText(*this); }
 
 private:

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "battle/game_scene.h"
-#include "battle/room/survival_waves.h"
-#include "data/catalogue/catalogue.h"
+#include "battle/room/room_cast.h"
 #include "data/global.h"
 #include "engine/core/random.h"
 #include "engine/gfx/image.h"
@@ -30,20 +29,42 @@ constexpr auto kTips = std::to_array<std::string_view>({
 });
 constexpr int kLastTipWeight = 5;
 
-const std::array<std::vector<std::string_view>, 5> kPreloadGroups{{
-    {"uef01", "uef02", "uef03", "uef04", "movebutton", "teach"},
-    {"at_slow", "bufflist", "debuff", "ef01", "ef02", "ef03", "ef04", "ef05", "ef06", "rarebossappear", "uibattle",
-     "bossdie"},
-    {"h00_0", "h00_1", "sword_01", "h01_0", "h01_1", "h01_2", "staff_01", "hat_01", "hat_02"},
-    {"e00", "e01", "e02", "e03", "e04", "e05", "e06", "e07", "e08", "e09", "stone_s", "eb00", "eb00_4", "eb00_5",
-     "eb01", "eb02", "eb02_1", "eb03", "eb04"},
-    {},
-}};
+// clang-format off
+// The fight's own effects, which any room can show.
+const std::vector<std::string_view> kEffects{
+    "uef01", "uef02", "uef03", "movebutton", "teach", "at_slow", "bufflist", "debuff",
+    "ef01", "ef02", "ef03", "ef04", "ef05", "ef06", "uibattle", "bossdie"};
+// Read for every fight, as the heroes, monsters and bosses that a room brings ask for them by name; their pages are
+// decoded only for a room that can show them.
+const std::vector<std::string_view> kRegistered{
+    "uef04", "rarebossappear",
+    "h00_0", "h00_1", "sword_01", "h01_0", "h01_1", "h01_2", "staff_01", "hat_01", "hat_02",
+    "e00", "e01", "e02", "e03", "e04", "e05", "e06", "e07", "e08", "e09", "stone_s",
+    "eb00", "eb00_4", "eb00_5", "eb01", "eb02", "eb02_1", "eb03", "eb04"};
+// clang-format on
 // Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, a wounded
 // monster's bar, the clones' light, and the gear that the transformation puts on.
 constexpr auto kFightPictures = std::to_array<std::string_view>(
     {"hitdigital.png", "combodigital01.png", "combodigital02.png", "miss.png", "enemyhp1.png", "guang.png",
      "w10026.png", "w11026.png", "w20018.png", "w20019.png"});
+// Steps of the spinner over which the pictures are decoded, so that it keeps turning.
+constexpr std::size_t kDecodingSteps = 4;
+
+/// Every picture that the battle can show, from its first frame to its end.
+std::vector<Image> picturesOfTheFight(const Scene& battle) {
+    std::vector<Image> pictures;
+    const PictureVisitor keep = [&](const Image& image) {
+        if (image) pictures.push_back(image);
+    };
+    battle.eachPicture(keep);
+    const RoomCast cast = castOfTheRoom();
+    for (const auto& armatures : {kEffects, cast.armatures}) {
+        for (const std::string_view armature : armatures) eachPictureOf(armature, keep);
+    }
+    for (const std::string_view layout : cast.layouts) loadLayout(layout)->eachPicture(keep);
+    for (const std::string_view picture : kFightPictures) keep(Image::named(picture));
+    return pictures;
+}
 
 std::string_view randomTip() {
     constexpr int kLast = kTips.size() - 1;
@@ -69,19 +90,27 @@ void Loading::enter(BattleType battleType, float fadeSeconds) {
     director().replaceScene(make<Loading>(battleType), fadeSeconds);
 }
 
+// What the battle can show is known once it is built; its pages are kept or made room for first, then decoded.
 void Loading::loadNext() {
     const std::size_t step = loadStep_++;
-    if (step < kPreloadGroups.size()) std::ranges::for_each(kPreloadGroups[step], preloadArmature);
-    if (step + 1 == kPreloadGroups.size()) {
-        for (const std::string_view picture : kFightPictures) Image::named(picture).preload();
-        // The arena's waves bring kind after kind in the middle of the fight.
-        if (battleType_ == BattleType::Survival) {
-            for (const int kind : survivalKinds()) {
-                if (const EnemyBase* record = catalogue<EnemyBase>().find(kind)) preloadArmature(record->jason);
-            }
-        }
+    if (step == 0) {
+        for (const auto& armatures : {kEffects, kRegistered}) std::ranges::for_each(armatures, registerArmature);
+        battle_ = GameScene::createScene(battleType_);
+        if (battle_) pictures_ = picturesOfTheFight(*battle_);
+        std::ranges::for_each(pictures_, &Image::reserve);
+        releaseUnwantedPages();
+    } else if (step <= kDecodingSteps) {
+        const std::size_t share = (pictures_.size() + kDecodingSteps - 1) / kDecodingSteps;
+        const auto first = pictures_.begin() + std::min(pictures_.size(), (step - 1) * share);
+        std::ranges::for_each(first, pictures_.begin() + std::min(pictures_.size(), step * share), &Image::preload);
+    } else if (step == kDecodingSteps + 1 && battle_) {
+        director().replaceScene(battle_);
     }
-    if (step == kPreloadGroups.size()) director().replaceScene(GameScene::createScene(battleType_));
+}
+
+// The battle has asked for all that it shows; what only this scene showed goes before it is drawn.
+void Loading::onExit() {
+    releaseUnwantedPages(KeptPages::Next);
 }
 
 void TestScene::onEnterTransitionDidFinish() {

@@ -53,6 +53,19 @@ double residentMebibytes() {
     return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// The most that the process has held at once, as the system counts it.
+double peakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
+double pictureMebibytes() {
+    return static_cast<double>(pageStats().residentBytes) / (1 << 20);
+}
+
 /// Figures, of which it gives the mean, a percentile and the largest.
 class Series {
 public:
@@ -129,10 +142,10 @@ public:
             "  draw calls a frame: mean {:.1f}, largest {:.0f}; pictures decoded in the fight: {}\n"
             "  most foes at once: {}\n"
             "  drawn, as fast as it goes: {:.0f} frames a second, {:.2f} ms of CPU time a frame\n"
-            "  {:.0f} MiB resident, of which pictures {:.0f} MiB\n",
+            "  {:.0f} MiB resident at the end, of which pictures {:.0f} MiB; at the most {:.0f} MiB\n",
             describe(steps_, "ms"), describe(crowdedSteps_, "ms"), drawCalls_.mean(), drawCalls_.largest(), decodes_,
             mostFoes_, frames_ / wallMilliseconds_ * 1e3, cpuMilliseconds_ / frames_, residentMebibytes(),
-            static_cast<double>(pageStats().residentBytes) / (1 << 20));
+            pictureMebibytes(), peakMebibytes());
     }
 
 private:
@@ -230,17 +243,28 @@ std::string manyRooms(Player& player) {
         player.draw();
         if (room == kFewRooms || room == kManyRooms) {
             report += fmt::format("  after {} rooms: {:.1f} MiB resident, {} live objects, {:.1f} MiB of pictures\n",
-                                  room, residentMebibytes(), liveObjectCount(),
-                                  static_cast<double>(pageStats().residentBytes) / (1 << 20));
+                                  room, residentMebibytes(), liveObjectCount(), pictureMebibytes());
         }
     }
-    return fmt::format("{} rooms, cycling through {} maps:\n  building a room: {}\n{}", kManyRooms, cycle.size(),
-                       describe(builds, "ms"), report);
+    return fmt::format("{} rooms, cycling through {} maps:\n  building a room: {}\n{}  at the most {:.1f} MiB\n",
+                       kManyRooms, cycle.size(), describe(builds, "ms"), report, peakMebibytes());
+}
+
+/// From the launch of a new game to its first frame, which shows the title.
+std::string firstFrame(Player& player) {
+    const Clock::time_point start = Clock::now();
+    const double cpu = cpuMilliseconds();
+    player.launch();
+    player.draw();
+    return fmt::format(
+        "The first frame: {:.0f} ms from the launch ({:.0f} ms of CPU time), {} pictures decoded, "
+        "{:.1f} MiB resident, at the most {:.1f} MiB\n",
+        millisecondsSince(start), cpuMilliseconds() - cpu, pageStats().decodes, residentMebibytes(), peakMebibytes());
 }
 
 const Scenario kBench("bench", [](Playthrough& play) {
     std::string report;
-    for (const auto& piece : {survival, dragon, manyRooms}) {
+    for (const auto& piece : {firstFrame, survival, dragon, manyRooms}) {
         if (!play.takesNextPiece()) continue;
         play.eraseSave();
         play.session([&](Player& player) { play.notes().set("report", piece(player)); });

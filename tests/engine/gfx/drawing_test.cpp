@@ -15,7 +15,7 @@ namespace {
 constexpr Color kRed{200, 0, 0};
 constexpr Color kGreen{0, 100, 0};
 
-/// A pack of one page at density 2: a red square of 20 points, and a green one.
+/// A pack of a page at density 2, with a red square of 20 points and a green one, and a page at densities 1 and 2.
 class Drawing : public testing::Test {
 protected:
     Drawing() {
@@ -24,9 +24,13 @@ protected:
             for (int x = 0; x < 80; ++x) page.at(x, y) = {x < 40 ? kRed : kGreen};
         }
         writePicture("page.png", page);
+        writePicture("soft.png", Bitmap({40, 40}, {kGreen}));
         writeAsset("atlas.json", R"({"pages": [{"file": "page.png", "images": {
             "red.png": {"rect": [0, 0, 40, 40], "density": 2, "pivot": [1, 2]},
-            "green.png": {"rect": [40, 0, 40, 40], "density": 2}}}]})");
+            "green.png": {"rect": [40, 0, 40, 40], "density": 2}}},
+            {"file": "soft.png", "images": {
+            "glow.png": {"rect": [0, 0, 40, 20], "density": 1},
+            "leaf.png": {"rect": [0, 20, 40, 20], "density": 2}}}]})");
     }
 
     static Sprite& place(Node& parent, std::string_view image, Vec2 position) {
@@ -54,6 +58,20 @@ TEST_F(Drawing, OnePageIsOneCallAndWhatIsOutOfSightIsSkipped) {
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.quads, 41);
     EXPECT_EQ(pageStats().decodes, 1);
+}
+
+TEST_F(Drawing, PagesAreDecodedAtTheDensityTheScreenNeedsButNoPictureLosesWhatItNeeds) {
+    // The screen shows a point as a pixel, so the first page is decoded at half its size, and the second whole,
+    // since its glow is carried at no more than that.
+    Scene& scene = host.show(make<Scene>());
+    place(scene, "red.png", {50, 50});
+    host.draw();
+    EXPECT_EQ(pageStats().residentBytes, 40 * 20 * 4);
+    place(scene, "glow.png", {100, 50});
+    const Bitmap frame = host.capture();
+    EXPECT_EQ(pageStats().residentBytes, 40 * 20 * 4 + 40 * 40 * 4);
+    EXPECT_EQ(frame.at(50, 430).color, kRed);
+    EXPECT_EQ(countPixels(frame, kGreen), 40 * 20);
 }
 
 TEST_F(Drawing, BlendsAddsAndClipsWithYUp) {
@@ -177,6 +195,30 @@ TEST_F(Covering, ACoverageThatDoesNotFitIsAnErrorAndThePictureIsDrawnWhole) {
     EXPECT_TRUE(loggedError("bent.png"));
     const Bitmap plain = paint("plain.png", {700, 400});
     EXPECT_EQ(worstDifference(plain, bent), 0);
+}
+
+TEST_F(Drawing, PagesThatNoSceneToComeHasAskedForGoAtOnceHoweverSmall) {
+    const auto isDecoded = [](std::string_view name) { return Image::named(name).data()->page->texture() != nullptr; };
+    host.drawEveryStep();
+    Scene& shown = host.show(make<Scene>());
+    place(shown, "red.png", {50, 50});
+    place(shown, "glow.png", {100, 50});
+    host.step();
+
+    Scene& loading = host.show(make<Scene>());
+    Image::named("glow.png").reserve();
+    releaseUnwantedPages();
+    EXPECT_FALSE(isDecoded("red.png"));
+    EXPECT_TRUE(isDecoded("glow.png"));
+
+    // What the running scene shows stays, unless only the next one is to be kept.
+    place(loading, "red.png", {50, 50});
+    host.step();
+    releaseUnwantedPages();
+    EXPECT_TRUE(isDecoded("red.png"));
+    releaseUnwantedPages(KeptPages::Next);
+    EXPECT_FALSE(isDecoded("red.png"));
+    EXPECT_TRUE(isDecoded("glow.png"));
 }
 
 TEST_F(Drawing, AMissingOrMalformedPictureIsAnErrorThatNamesIt) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/files.h"
 #include "engine/scene/sprite.h"
+#include "engine/gfx/page.h"
 #include "support/errors.h"
 #include "support/folders.h"
 #include "support/pictures.h"
@@ -28,13 +29,29 @@ std::string layer(int columns, int rows, std::string_view cells, std::string_vie
                        cells);
 }
 
-/// Nine tiles, of which the middle one, id 5, is white and the others are red.
-void writeTiles() {
-    Bitmap tiles({48, 48}, {{255, 0, 0}});
-    for (int y = 16; y < 32; ++y) {
-        for (int x = 16; x < 32; ++x) tiles.at(x, y) = {kWhite};
+/// Nine tiles, of which the middle one, id 5, is white and the others are red. Above a density of 1, the sheet is a
+/// picture of the index.
+void writeTiles(int density = 1) {
+    const int tile = 16 * density;
+    Bitmap tiles({3 * tile, 3 * tile}, {{255, 0, 0}});
+    for (int y = tile; y < 2 * tile; ++y) {
+        for (int x = tile; x < 2 * tile; ++x) tiles.at(x, y) = {kWhite};
     }
-    writePicture("tiles.png", tiles);
+    if (density == 1) return writePicture("tiles.png", tiles);
+    writePicture("sheet.png", tiles);
+    writeAsset("atlas.json", fmt::format(R"({{"pages": [{{"file": "sheet.png", "images": {{"tiles.png": )"
+                                         R"({{"rect": [0, 0, {0}, {0}], "density": {1}}}}}}}]}})",
+                                         3 * tile, density));
+}
+
+/// A room 60 tiles high filled with tile 5, shown off the whole points.
+TileMap& showFloor(TestHost& host, int columns) {
+    std::string cells = "5";
+    for (int i = 1; i < columns * 60; ++i) cells += ",5";
+    writeAsset("room.tmx", tmx(columns, 60, kTileset + layer(columns, 60, cells)));
+    TileMap& map = host.show(make<TileMap>(loadTmx("room.tmx").value()));
+    map.setPosition({-333.3f, -20.7f});
+    return map;
 }
 
 Bitmap pictureBy(const std::string& command) {
@@ -79,12 +96,8 @@ TEST(TileMap, AHiddenLayerAnswersAndOutsideIsTileZero) {
 
 TEST(TileMap, DrawsOnlyTheTilesInSightWithNoSeamsAtAnyZoom) {
     writeTiles();
-    std::string cells = "5";
-    for (int i = 1; i < 200 * 60; ++i) cells += ",5";
-    writeAsset("room.tmx", tmx(200, 60, kTileset + layer(200, 60, cells)));
     TestHost host;
-    TileMap& map = host.show(make<TileMap>(loadTmx("room.tmx").value()));
-    map.setPosition({-333.3f, -20.7f});
+    TileMap& map = showFloor(host, 200);
     for (const float zoom : {0.6f, 0.85f, 1.0f, 1.37f}) {
         map.setScale(zoom);
         EXPECT_EQ(countPixels(host.capture(), kWhite), 1200 * 720) << zoom;
@@ -128,6 +141,18 @@ TEST(TileMap, OpaqueTilesHideWhatLiesBehindThem) {
     scene.add(make<TileMap>(loadTmx("room.tmx").value()));
     EXPECT_EQ(countPixels(host.capture(), kWhite), 16 * 16);
     EXPECT_EQ(host.lastFrame().quads, 1);
+}
+
+TEST(TileMap, HasNoSeamsEitherWhenItsSheetIsDecodedSmallerThanThePackHasIt) {
+    // The sheet carries two pixels a point, and the screen needs 1.6: it is decoded at four fifths of its size.
+    writeTiles(2);
+    TestHost host;
+    TileMap& map = showFloor(host, 100);
+    for (const float zoom : {0.85f, 1.0f, 1.37f}) {
+        map.setScale(zoom);
+        EXPECT_EQ(countPixels(host.capture(), kWhite), 1200 * 720) << zoom;
+    }
+    EXPECT_LT(pageStats().residentBytes, 96 * 96 * 4);
 }
 
 TEST(TileMap, AMalformedMapIsAnErrorThatNamesIt) {

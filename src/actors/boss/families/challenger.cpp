@@ -4,6 +4,7 @@
 #include "actors/boss/ordinary_boss.h"
 #include "actors/common/bone_box.h"
 #include "actors/hero/hero.h"
+#include "actors/monster/enemy.h"
 #include "data/global.h"
 #include "engine/core/log.h"
 #include "engine/skeleton/armature.h"
@@ -79,7 +80,7 @@ private:
     void createBossTX() {
         removeBossTX();
         boss_.holdState(BossState::Pursuit);
-        Armature& bomb = boss_.figure().add(make<Armature>("e08", "bullet"), 0, kBombTag);
+        Armature& bomb = boss_.figure().add(make<Armature>(Enemy::kMissileArmature, "bullet"), 0, kBombTag);
         bomb.setAdditive(true);
         turnArmature(bomb, boss_.facing());
         boss_.pauseWithBoss(bomb);

@@ -1,0 +1,247 @@
+#include "engine/gfx/shrinking_decoder.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace velmora {
+namespace {
+
+// Rows handed on at once: few enough to cost little memory, enough that a texture is not updated row by row.
+constexpr int kBandRows = 64;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+/// The share of each source pixel that falls within each pixel of a shrunk line.
+class Coverage {
+public:
+    Coverage(int from, int to) : ratio_(static_cast<double>(from) / to) {
+        for (int out = 0; out < to; ++out) {
+            const double start = out * ratio_;
+            const double end = std::min<double>(from, (out + 1) * ratio_);
+            Cell& cell = cells_.emplace_back(Cell{static_cast<int>(start)});
+            for (int in = cell.first; in < end; ++in) {
+                cell.weights.push_back(
+                    static_cast<float>((std::min<double>(in + 1, end) - std::max<double>(in, start)) / (end - start)));
+            }
+        }
+    }
+
+    struct Cell {
+        int first = 0;
+        std::vector<float> weights;
+    };
+    const std::vector<Cell>& cells() const { return cells_; }
+
+private:
+    double ratio_;
+    std::vector<Cell> cells_;
+};
+
+/// Colours weighed by their alpha, so that a transparent pixel lends its colour to none of its neighbours.
+struct Premultiplied {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+/// Takes the rows of a picture from the top and hands on those of its shrunk copy, a band at a time.
+class Shrinker {
+public:
+    Shrinker(PixelSize whole, PixelSize size, const BandSink& sink)
+        : whole_(whole), size_(size), sink_(sink), band_({size.width, std::min(kBandRows, size.height)}) {
+        if (isCopy()) return;
+        across_.emplace(whole.width, size.width);
+        down_.emplace(whole.height, size.height);
+        line_.resize(size.width);
+        sums_.assign(2, std::vector<Premultiplied>(size.width));
+    }
+
+    void add(const Tint* row) {
+        if (isCopy()) return finishRow(row);
+        shrinkAcross(row);
+        // A source row lies across at most two rows of the copy, since the copy is no taller.
+        for (int out = nextOut_; out < nextOut_ + 2 && out < size_.height; ++out) {
+            const Coverage::Cell& cell = down_->cells()[out];
+            const int index = rowsIn_ - cell.first;
+            if (index < 0 || index >= std::ssize(cell.weights)) continue;
+            auto& sum = sums_[out - nextOut_];
+            const float weight = cell.weights[index];
+            for (int x = 0; x < size_.width; ++x) {
+                sum[x].r += line_[x].r * weight;
+                sum[x].g += line_[x].g * weight;
+                sum[x].b += line_[x].b * weight;
+                sum[x].a += line_[x].a * weight;
+            }
+        }
+        ++rowsIn_;
+        while (nextOut_ < size_.height) {
+            const Coverage::Cell& cell = down_->cells()[nextOut_];
+            if (rowsIn_ < cell.first + std::ssize(cell.weights)) break;
+            finishShrunkRow();
+        }
+    }
+
+    void finish() {
+        if (filled_ > 0) handOn();
+    }
+
+private:
+    bool isCopy() const { return whole_ == size_; }
+
+    void shrinkAcross(const Tint* row) {
+        for (int x = 0; x < size_.width; ++x) {
+            const Coverage::Cell& cell = across_->cells()[x];
+            Premultiplied sum;
+            for (std::size_t i = 0; i < cell.weights.size(); ++i) {
+                const Tint pixel = row[cell.first + i];
+                const float weight = cell.weights[i] * pixel.alpha;
+                sum.r += pixel.color.r * weight;
+                sum.g += pixel.color.g * weight;
+                sum.b += pixel.color.b * weight;
+                sum.a += weight;
+            }
+            line_[x] = sum;
+        }
+    }
+
+    void finishShrunkRow() {
+        const auto channel = [](float value) {
+            return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+        };
+        Tint* out = &band_.at(0, filled_);
+        for (const Premultiplied& sum : sums_.front()) {
+            *out++ = sum.a <= 0 ? Tint{kBlack, 0}
+                                : Tint{{channel(sum.r / sum.a), channel(sum.g / sum.a), channel(sum.b / sum.a)},
+                                       channel(sum.a)};
+        }
+        std::ranges::rotate(sums_, sums_.begin() + 1);
+        std::ranges::fill(sums_.back(), Premultiplied{});
+        ++nextOut_;
+        if (++filled_ == band_.size.height) handOn();
+    }
+
+    void finishRow(const Tint* row) {
+        std::memcpy(&band_.at(0, filled_), row, band_.bytesPerRow());
+        ++nextOut_;
+        if (++filled_ == band_.size.height) handOn();
+    }
+
+    void handOn() {
+        resizeBand(filled_);
+        sink_.band(nextOut_ - filled_, band_);
+        resizeBand(std::min(kBandRows, size_.height - nextOut_));
+        filled_ = 0;
+    }
+
+    void resizeBand(int rows) {
+        band_.size.height = rows;
+        band_.pixels.resize(static_cast<std::size_t>(rows) * size_.width);
+    }
+
+    PixelSize whole_;
+    PixelSize size_;
+    const BandSink& sink_;
+    Bitmap band_;
+    int filled_ = 0;
+    int nextOut_ = 0;
+    int rowsIn_ = 0;
+    std::optional<Coverage> across_;
+    std::optional<Coverage> down_;
+    std::vector<Premultiplied> line_;
+    std::vector<std::vector<Premultiplied>> sums_;  // The next row of the copy and the one after it.
+};
+
+enum class PngRead { Done, Failed, NotRowByRow };
+
+/// Everything that must outlive a jump out of the PNG library, which skips the frames between.
+struct PngStream {
+    explicit PngStream(std::string_view file) : file(file) {}
+    ~PngStream() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+
+    std::string_view file;
+    std::size_t at = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::optional<Shrinker> shrinker;
+    std::vector<Tint> row;
+};
+
+[[noreturn]] void failPng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
+    auto& stream = *static_cast<PngStream*>(png_get_io_ptr(png));
+    if (length > stream.file.size() - stream.at) png_error(png, "the file ends early");
+    std::memcpy(out, stream.file.data() + stream.at, length);
+    stream.at += length;
+}
+
+PngRead streamPng(std::string_view file, float scale, const BandSink& sink) {
+    const auto owner = std::make_unique<PngStream>(file);
+    PngStream& stream = *owner;
+    stream.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
+    if (stream.png) stream.info = png_create_info_struct(stream.png);
+    if (!stream.info) return PngRead::Failed;
+    if (setjmp(png_jmpbuf(stream.png))) return PngRead::Failed;
+
+    png_set_read_fn(stream.png, &stream, readPngBytes);
+    png_read_info(stream.png, stream.info);
+    if (png_get_interlace_type(stream.png, stream.info) != PNG_INTERLACE_NONE) return PngRead::NotRowByRow;
+    // Every kind of PNG comes out as 8-bit straight RGBA.
+    png_set_expand(stream.png);
+    png_set_strip_16(stream.png);
+    png_set_gray_to_rgb(stream.png);
+    png_set_filler(stream.png, kOpaque, PNG_FILLER_AFTER);
+    png_read_update_info(stream.png, stream.info);
+
+    const PixelSize whole{static_cast<int>(png_get_image_width(stream.png, stream.info)),
+                          static_cast<int>(png_get_image_height(stream.png, stream.info))};
+    if (png_get_rowbytes(stream.png, stream.info) != whole.width * sizeof(Tint)) return PngRead::NotRowByRow;
+    const PixelSize size = shrunkSize(whole, scale);
+    if (!sink.begin(size)) return PngRead::Failed;
+    stream.shrinker.emplace(whole, size, sink);
+    stream.row.resize(whole.width);
+    for (int y = 0; y < whole.height; ++y) {
+        png_read_row(stream.png, reinterpret_cast<png_bytep>(stream.row.data()), nullptr);
+        stream.shrinker->add(stream.row.data());
+    }
+    stream.shrinker->finish();
+    return PngRead::Done;
+}
+
+}  // namespace
+
+PixelSize shrunkSize(PixelSize whole, float scale) {
+    const auto side = [scale](int pixels) {
+        return scale >= 1 ? pixels : std::clamp(static_cast<int>(std::lround(pixels * scale)), 1, pixels);
+    };
+    return {side(whole.width), side(whole.height)};
+}
+
+bool shrinkWhole(const Bitmap& bitmap, float scale, const BandSink& sink) {
+    const PixelSize size = shrunkSize(bitmap.size, scale);
+    if (!sink.begin(size)) return false;
+    Shrinker shrinker(bitmap.size, size, sink);
+    for (int y = 0; y < bitmap.size.height; ++y)
+        shrinker.add(&bitmap.pixels[static_cast<std::size_t>(y) * bitmap.size.width]);
+    shrinker.finish();
+    return true;
+}
+
+bool decodeShrunk(std::string_view file, float scale, const BandSink& sink) {
+    if (!Bitmap::peekSize(file)) return false;
+    if (file.starts_with(kPngSignature)) {
+        if (const PngRead read = streamPng(file, scale, sink); read != PngRead::NotRowByRow) {
+            return read == PngRead::Done;
+        }
+    }
+    const auto bitmap = Bitmap::decode(file);
+    return bitmap && shrinkWhole(*bitmap, scale, sink);
+}
+
+}  // namespace velmora
