@@ -49,7 +49,8 @@ public:
 
     void decodeAhead() {
         if (texture() || broken_ || ahead_.valid()) return;
-        ahead_ = std::async(std::launch::async, [file = file_] { return Bitmap::decode(readFile(assetPath(file)).value_or("")); });
+        ahead_ = std::async(std::launch::async,
+                            [file = file_] { return Bitmap::decode(readFile(assetPath(file)).value_or("")); });
     }
 
     void prepare(const Renderer& renderer, float) override { keepThrough(residence.scene, renderer); }

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/files.h"
-#include "engine/scene/sprite.h"
 #include "engine/gfx/page.h"
+#include "engine/scene/sprite.h"
 #include "support/errors.h"
 #include "support/folders.h"
 #include "support/pictures.h"
