@@ -9,6 +9,7 @@
 #include "data/startup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/gfx/page.h"
 #include "engine/scene/director.h"
 #include "town/home/home_city_scene.h"
 
@@ -31,7 +32,11 @@ GameApplication::~GameApplication() {
     dataBase().upDataDB();
 }
 
-void GameApplication::prepare() {
+void GameApplication::prepare(std::optional<Size> frame) {
+    if (frame) {
+        const Size design = designSizeFor(*frame);
+        decodePagesFor(std::min(frame->width / design.width, frame->height / design.height));
+    }
     HomeCityScene::prepareOpening();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/application.h"
 
 namespace velmora {
@@ -9,8 +11,9 @@ class GameApplication : public Application {
 public:
     ~GameApplication() override;
 
-    /// Starts what the first scene can do before there is a screen, which takes the driver a while to open.
-    static void prepare();
+    /// Starts what the first scene can do before there is a screen, which takes the driver a while to open. With the
+    /// size that the screen is to have, its pictures are made ready for it.
+    static void prepare(std::optional<Size> frame);
 
     bool launch(Size frame) override;
     void enterBackground() override;

@@ -47,10 +47,12 @@ public:
         std::ranges::sort(densities_);
     }
 
+    // Decoded for the density that the screen is expected to need, since none has been drawn yet.
     void decodeAhead() {
         if (texture() || broken_ || ahead_.valid()) return;
-        ahead_ = std::async(std::launch::async,
-                            [file = file_] { return Bitmap::decode(readFile(assetPath(file)).value_or("")); });
+        ahead_ = std::async(std::launch::async, [file = file_, scale = scaleFor(residence.pixelsPerPoint)] {
+            return decodeWhole(file, scale);
+        });
     }
 
     void prepare(const Renderer& renderer, float) override { keepThrough(residence.scene, renderer); }
@@ -93,20 +95,49 @@ private:
     }
 
     bool decode(const Renderer& renderer) {
-        std::optional<PixelSize> size;
+        if (ahead_.valid()) {
+            // Taken if the screen needs what was expected of it; otherwise the file is read again.
+            if (const auto ahead = ahead_.get(); ahead && ahead->scale == scale_) {
+                if (!makeTexture(renderer, ahead->whole, ahead->picture.size)) return false;
+                fill(0, ahead->picture);
+                return true;
+            }
+        }
+        const std::string bytes = readFile(assetPath(file_)).value_or("");
+        const auto size = Bitmap::peekSize(bytes);
         const BandSink sink{
             .begin = [&](PixelSize texels) { return makeTexture(renderer, *size, texels); },
             .band = [this](int top, const Bitmap& band) { fill(top, band); },
         };
-        // A page decoded ahead is held whole once, before the screen has said how much of it it needs.
-        if (ahead_.valid()) {
-            const auto bitmap = ahead_.get();
-            if (bitmap) size = bitmap->size;
-            return bitmap && shrinkWhole(*bitmap, scale_, sink);
-        }
-        const std::string bytes = readFile(assetPath(file_)).value_or("");
-        size = Bitmap::peekSize(bytes);
         return size && decodeShrunk(bytes, scale_, sink);
+    }
+
+    /// A picture shrunk on another thread, whole, and the size that it has in the pack.
+    struct Ahead {
+        PixelSize whole;
+        float scale;
+        Bitmap picture;
+    };
+
+    static std::optional<Ahead> decodeWhole(const std::string& file, float scale) {
+        const std::string bytes = readFile(assetPath(file)).value_or("");
+        const auto whole = Bitmap::peekSize(bytes);
+        if (!whole) return std::nullopt;
+        Ahead ahead{.whole = *whole, .scale = scale};
+        const BandSink sink{
+            .begin =
+                [&](PixelSize size) {
+                    ahead.picture = Bitmap(size);
+                    return true;
+                },
+            .band =
+                [&](int top, const Bitmap& band) {
+                    std::ranges::copy(band.pixels,
+                                      ahead.picture.pixels.begin() + std::ptrdiff_t{top} * band.size.width);
+                },
+        };
+        if (!decodeShrunk(bytes, scale, sink)) return std::nullopt;
+        return ahead;
     }
 
     /// The share of its size that the page needs on a screen of `pixelsPerPoint`: every picture that the pack
@@ -120,7 +151,7 @@ private:
 
     std::string file_;
     std::vector<float> densities_;
-    std::future<std::optional<Bitmap>> ahead_;
+    std::future<std::optional<Ahead>> ahead_;
     float scale_ = 0;
     int lastScene_ = 0;
     bool broken_ = false;

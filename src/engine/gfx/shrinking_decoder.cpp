@@ -153,6 +153,16 @@ private:
     std::vector<std::vector<Premultiplied>> sums_;  // The next row of the copy and the one after it.
 };
 
+bool shrinkWhole(const Bitmap& bitmap, float scale, const BandSink& sink) {
+    const PixelSize size = shrunkSize(bitmap.size, scale);
+    if (!sink.begin(size)) return false;
+    Shrinker shrinker(bitmap.size, size, sink);
+    for (int y = 0; y < bitmap.size.height; ++y)
+        shrinker.add(&bitmap.pixels[static_cast<std::size_t>(y) * bitmap.size.width]);
+    shrinker.finish();
+    return true;
+}
+
 enum class PngRead { Done, Failed, NotRowByRow };
 
 /// Everything that must outlive a jump out of the PNG library, which skips the frames between.
@@ -221,16 +231,6 @@ PixelSize shrunkSize(PixelSize whole, float scale) {
         return scale >= 1 ? pixels : std::clamp(static_cast<int>(std::lround(pixels * scale)), 1, pixels);
     };
     return {side(whole.width), side(whole.height)};
-}
-
-bool shrinkWhole(const Bitmap& bitmap, float scale, const BandSink& sink) {
-    const PixelSize size = shrunkSize(bitmap.size, scale);
-    if (!sink.begin(size)) return false;
-    Shrinker shrinker(bitmap.size, size, sink);
-    for (int y = 0; y < bitmap.size.height; ++y)
-        shrinker.add(&bitmap.pixels[static_cast<std::size_t>(y) * bitmap.size.width]);
-    shrinker.finish();
-    return true;
 }
 
 bool decodeShrunk(std::string_view file, float scale, const BandSink& sink) {

@@ -21,7 +21,5 @@ PixelSize shrunkSize(PixelSize whole, float scale);
 /// read a few rows at a time, so that the whole picture is never held in memory; other files are decoded whole first.
 /// False when the file is no picture that it can read.
 bool decodeShrunk(std::string_view file, float scale, const BandSink& sink);
-/// Shrinks a picture already decoded, as `decodeShrunk` shrinks a file.
-bool shrinkWhole(const Bitmap& bitmap, float scale, const BandSink& sink);
 
 }  // namespace velmora

@@ -48,7 +48,8 @@ bool play(const DesktopOptions& options) {
     setLogLevel(options.logLevel);
     if (!findAssets(options.assets)) return false;
     // The driver takes a while to open a screen; meanwhile the first scene reads and decodes what it shows.
-    std::future<void> prepared = std::async(std::launch::async, GameApplication::prepare);
+    const std::optional<Size> frame = options.fullscreen ? std::nullopt : std::optional(options.size.asSize());
+    std::future<void> prepared = std::async(std::launch::async, GameApplication::prepare, frame);
     const auto screen =
         Screen::open(options.fullscreen ? Screen::Mode::Fullscreen : Screen::Mode::Window, options.size, kTitle);
     prepared.wait();
