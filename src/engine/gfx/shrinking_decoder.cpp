@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace velmora {
 namespace {
@@ -19,25 +20,34 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 class Coverage {
 public:
     Coverage(int from, int to) : ratio_(static_cast<double>(from) / to) {
+        // The weights of all cells lie side by side, since every row of a picture runs through them all.
+        std::vector<std::pair<int, std::size_t>> spans;
         for (int out = 0; out < to; ++out) {
             const double start = out * ratio_;
             const double end = std::min<double>(from, (out + 1) * ratio_);
-            Cell& cell = cells_.emplace_back(Cell{static_cast<int>(start)});
-            for (int in = cell.first; in < end; ++in) {
-                cell.weights.push_back(
+            const std::size_t offset = weights_.size();
+            for (int in = static_cast<int>(start); in < end; ++in) {
+                weights_.push_back(
                     static_cast<float>((std::min<double>(in + 1, end) - std::max<double>(in, start)) / (end - start)));
             }
+            spans.emplace_back(static_cast<int>(start), offset);
+        }
+        for (std::size_t out = 0; out < spans.size(); ++out) {
+            const std::size_t end = out + 1 < spans.size() ? spans[out + 1].second : weights_.size();
+            cells_.push_back(
+                {spans[out].first, std::span(weights_).subspan(spans[out].second, end - spans[out].second)});
         }
     }
 
     struct Cell {
         int first = 0;
-        std::vector<float> weights;
+        std::span<const float> weights;
     };
     const std::vector<Cell>& cells() const { return cells_; }
 
 private:
     double ratio_;
+    std::vector<float> weights_;
     std::vector<Cell> cells_;
 };
 
@@ -107,14 +117,19 @@ private:
     }
 
     void finishShrunkRow() {
+        // Rounded half up, as the values are never negative.
         const auto channel = [](float value) {
-            return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+            return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
         };
         Tint* out = &band_.at(0, filled_);
         for (const Premultiplied& sum : sums_.front()) {
-            *out++ = sum.a <= 0 ? Tint{kBlack, 0}
-                                : Tint{{channel(sum.r / sum.a), channel(sum.g / sum.a), channel(sum.b / sum.a)},
-                                       channel(sum.a)};
+            if (sum.a <= 0) {
+                *out++ = Tint{kBlack, 0};
+                continue;
+            }
+            const float unweigh = 1 / sum.a;
+            *out++ =
+                Tint{{channel(sum.r * unweigh), channel(sum.g * unweigh), channel(sum.b * unweigh)}, channel(sum.a)};
         }
         std::ranges::rotate(sums_, sums_.begin() + 1);
         std::ranges::fill(sums_.back(), Premultiplied{});
