@@ -10,29 +10,20 @@
 #include "data/startup.h"
 #include "support/errors.h"
 #include "support/folders.h"
+#include "support/rooms.h"
 
 namespace velmora {
 namespace {
 
-// Tile ids 1 ground, 2 platform and 10 exit, as in every room of the pack.
-constexpr std::string_view kSmallRoom = R"(<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.0" orientation="orthogonal" width="4" height="6" tilewidth="16" tileheight="16">
- <tileset firstgid="1" name="t" tilewidth="16" tileheight="16" tilecount="546" columns="39">
-  <image source="plains_tiles.png" width="624" height="224"/>
-  <tile id="0"><properties><property name="ground" value="1"/></properties></tile>
-  <tile id="1"><properties><property name="platform" value="1"/></properties></tile>
-  <tile id="9"><properties><property name="mapexit" value="1"/></properties></tile>
-  <tile id="10"><properties><property name="mapland" value="1"/></properties></tile>
- </tileset>
- <layer name="block" width="4" height="6"><data encoding="csv">
+constexpr std::string_view kSmallRoomCells = R"(
 0,0,0,0,
 0,0,0,10,
 0,0,0,0,
 0,2,0,0,
 0,10,0,0,
 1,1,0,1
-</data></layer>
-</map>)";
+)";
+const std::string kSmallRoom = blockRoom(4, 6, kSmallRoomCells);
 
 TEST(GameMap, FindsItsLogicByColumnsAndLetsWhatHasNoFloorLandOnTheLastRow) {
     replaceAsset("map0909.tmx", kSmallRoom);
@@ -57,8 +48,9 @@ TEST(Spawner, AMonsterWithoutTilesOfItsKindTakesTheOtherKindOrElseIsSkippedAndSp
     constexpr int kFlier = 0;
     constexpr int kWalker = 1;
     loadGame();
-    std::string landOnly(kSmallRoom);
-    landOnly.replace(landOnly.find("0,10,0,0,\n1"), 1, "11");
+    std::string landOnlyCells(kSmallRoomCells);
+    landOnlyCells.replace(landOnlyCells.find("0,10,0,0,\n1"), 1, "11");
+    const std::string landOnly = blockRoom(4, 6, landOnlyCells);
     const std::pair<std::string_view, int> rooms[] = {{kSmallRoom, 0}, {landOnly, 1}};
     for (const auto& [tmx, spawned] : rooms) {
         replaceAsset("map0909.tmx", tmx);

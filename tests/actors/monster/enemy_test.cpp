@@ -11,6 +11,7 @@
 #include "engine/skeleton/armature.h"
 #include "support/errors.h"
 #include "support/folders.h"
+#include "support/rooms.h"
 
 namespace velmora {
 namespace {
@@ -221,18 +222,7 @@ std::string flightRoom() {
     cells[(kRows - 2) * kColumns + 16] = kPlatform;
     std::string csv;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) csv += fmt::format("{}{}", cell ? "," : "", cells[cell]);
-    return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
-<map version="1.0" orientation="orthogonal" width="{0}" height="{1}" tilewidth="32" tileheight="32">
- <tileset firstgid="1" name="t" tilewidth="32" tileheight="32" tilecount="546" columns="39">
-  <image source="plains_tiles.png" width="1248" height="448"/>
-  <tile id="0"><properties><property name="ground" value="1"/></properties></tile>
-  <tile id="1"><properties><property name="platform" value="1"/></properties></tile>
-  <tile id="9"><properties><property name="mapexit" value="1"/></properties></tile>
-  <tile id="10"><properties><property name="mapland" value="1"/></properties></tile>
- </tileset>
- <layer name="block" width="{0}" height="{1}"><data encoding="csv">{2}</data></layer>
-</map>)",
-                       kColumns, kRows, csv);
+    return blockRoom(kColumns, kRows, csv, 32);
 }
 
 TEST(EnemyMotion, AFlierIsStoppedOnlyByTheGroundAndWhereNoGroundLiesBelow) {
