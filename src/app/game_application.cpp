@@ -32,11 +32,9 @@ GameApplication::~GameApplication() {
     dataBase().upDataDB();
 }
 
-void GameApplication::prepare(std::optional<Size> frame) {
-    if (frame) {
-        const Size design = designSizeFor(*frame);
-        decodePagesFor(std::min(frame->width / design.width, frame->height / design.height));
-    }
+void GameApplication::prepare(Size frame) {
+    const Size design = designSizeFor(frame);
+    decodePagesFor(std::min(frame.width / design.width, frame.height / design.height));
     HomeCityScene::prepareOpening();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/application.h"
 
 namespace velmora {
@@ -11,10 +9,8 @@ class GameApplication : public Application {
 public:
     ~GameApplication() override;
 
-    /// Starts what the first scene can do before there is a screen, which takes the driver a while to open. With the
-    /// size that the screen is to have, its pictures are made ready for it.
-    static void prepare(std::optional<Size> frame);
-
+    /// Decodes the title's pictures for the screen on threads of their own.
+    void prepare(Size frame) override;
     bool launch(Size frame) override;
     void enterBackground() override;
     void enterForeground() override;

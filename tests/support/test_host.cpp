@@ -174,7 +174,6 @@ Screen& TestHost::screen() {
     if (!screen_) {
         screen_ = Screen::open(Screen::Mode::Offscreen, screenSize_);
         if (!screen_) throw std::runtime_error("cannot draw");
-        screen_->setPreloading(false);
     }
     return *screen_;
 }

@@ -26,6 +26,7 @@ constexpr int kAlsaMessageBytes = 512;
 
 struct Effect {
     Owned<Mix_Chunk, Mix_FreeChunk> samples;
+    bool awaitsDevice = false;  // Its file exists, and is read once there is a device.
     int timesPlayed = 0;
     uint32_t lastPlayedAt = 0;
 };
@@ -34,6 +35,7 @@ struct Mixer {
     bool hasDevice = false;
     Owned<Mix_Music, Mix_FreeMusic> music;
     std::string musicName;
+    bool musicLoops = false;
     bool musicPaused = false;
     std::map<std::string, Effect, std::less<>> effects;
 } mixer;
@@ -44,14 +46,27 @@ bool soundExists(std::string_view name) {
     return false;
 }
 
+void readSamples(const std::string& name, Effect& effect) {
+    effect.awaitsDevice = false;
+    effect.samples.reset(Mix_LoadWAV(assetPath(name).c_str()));
+    if (!effect.samples) logError("{}: {}", name, Mix_GetError());
+}
+
 Effect& loadEffect(std::string_view name) {
     if (const auto known = mixer.effects.find(name); known != mixer.effects.end()) return known->second;
-    Effect& effect = mixer.effects[std::string(name)];
-    if (soundExists(name) && mixer.hasDevice) {
-        effect.samples.reset(Mix_LoadWAV(assetPath(name).c_str()));
-        if (!effect.samples) logError("{}: {}", name, Mix_GetError());
+    const auto [added, _] = mixer.effects.emplace(name, Effect{.awaitsDevice = soundExists(name)});
+    if (added->second.awaitsDevice && mixer.hasDevice) readSamples(added->first, added->second);
+    return added->second;
+}
+
+void startMusic() {
+    if (!mixer.hasDevice) return;
+    mixer.music.reset(Mix_LoadMUS(assetPath(mixer.musicName).c_str()));
+    if (!mixer.music || Mix_PlayMusic(mixer.music.get(), mixer.musicLoops ? kForever : 0) != 0) {
+        logError("{}: {}", mixer.musicName, Mix_GetError());
+    } else if (mixer.musicPaused) {
+        Mix_PauseMusic();
     }
-    return effect;
 }
 
 // With no sound card, SDL's search for one through ALSA would write a page of ALSA's complaints to the terminal.
@@ -74,6 +89,11 @@ bool open() {
                       Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (mixer.hasDevice) {
         Mix_AllocateChannels(kEffectChannels);
+        // A game may ask for its sound before the device is open: the host opens it once the screen is.
+        for (auto& [name, effect] : mixer.effects) {
+            if (effect.awaitsDevice) readSamples(name, effect);
+        }
+        if (!mixer.musicName.empty()) startMusic();
     } else {
         logWarn("No sound device, so the game is silent ({})", SDL_GetError());
     }
@@ -101,11 +121,8 @@ void playMusic(std::string_view name, bool loop) {
     stopMusic();
     if (!soundExists(next)) return;
     mixer.musicName = std::move(next);
-    if (!mixer.hasDevice) return;
-    mixer.music.reset(Mix_LoadMUS(assetPath(mixer.musicName).c_str()));
-    if (!mixer.music || Mix_PlayMusic(mixer.music.get(), loop ? kForever : 0) != 0) {
-        logError("{}: {}", mixer.musicName, Mix_GetError());
-    }
+    mixer.musicLoops = loop;
+    startMusic();
 }
 
 void pauseMusic() {

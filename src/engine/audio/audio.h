@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// One piece of music and any number of effects, by asset name. Until a host opens the device, or if there is none,
-/// everything works in silence; a missing file is an error either way.
+/// everything works in silence, and the device plays the music and effects asked for before it opened; a missing file
+/// is an error either way.
 namespace velmora::audio {
 
 /// False if there is no sound device.

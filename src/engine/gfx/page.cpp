@@ -9,6 +9,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/shrinking_decoder.h"
 
@@ -35,6 +36,7 @@ void giveBackFreedMemory() {
 struct Residence {
     std::vector<std::shared_ptr<FilePage>> pages;
     std::weak_ptr<SDL_Renderer> preloadTarget;
+    bool preloadsAhead = false;
     float pixelsPerPoint = 0;  // 0 until a frame is drawn: then pages come as the pack has them.
     int scene = 0;
     int decodes = 0;
@@ -50,16 +52,18 @@ public:
     // Decoded for the density that the screen is expected to need, since none has been drawn yet.
     void decodeAhead() {
         if (texture() || broken_ || ahead_.valid()) return;
-        ahead_ = std::async(std::launch::async, [file = file_, scale = scaleFor(residence.pixelsPerPoint)] {
-            return decodeWhole(file, scale);
-        });
+        ahead_ = workers::run(
+            [file = file_, scale = scaleFor(residence.pixelsPerPoint)] { return decodeWhole(file, scale); });
     }
 
     void prepare(const Renderer& renderer, float) override { keepThrough(residence.scene, renderer); }
 
     // A loading scene preloads for the scene that follows it.
     void preload() override {
-        if (const Renderer renderer = residence.preloadTarget.lock()) keepThrough(residence.scene + 1, renderer);
+        if (const Renderer renderer = residence.preloadTarget.lock()) return keepThrough(residence.scene + 1, renderer);
+        if (!residence.preloadsAhead) return;
+        reserve();
+        decodeAhead();
     }
 
     void reserve() override { lastScene_ = std::max(lastScene_, residence.scene + 1); }
@@ -219,6 +223,11 @@ void decodeAhead(const std::vector<Image>& images) {
 
 void preloadPagesInto(const Renderer& renderer) {
     residence.preloadTarget = renderer;
+    residence.preloadsAhead = false;
+}
+
+void preloadPagesAhead() {
+    residence.preloadsAhead = true;
 }
 
 void decodePagesFor(float pixelsPerPoint) {

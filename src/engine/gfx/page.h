@@ -83,6 +83,9 @@ std::shared_ptr<Page> makeBitmapPage(Bitmap bitmap);
 
 /// Where `Page::preload` puts its texture; with null it does nothing.
 void preloadPagesInto(const Renderer& renderer);
+/// Until a screen is given to `preloadPagesInto`, `Page::preload` decodes on a thread of its own, for the density
+/// that `decodePagesFor` was last given, and the page's first drawing takes what that made.
+void preloadPagesAhead();
 /// The screen's pixels per point, which pages are decoded for from now on.
 void decodePagesFor(float pixelsPerPoint);
 

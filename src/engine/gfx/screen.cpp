@@ -1,7 +1,10 @@
 #include "engine/gfx/screen.h"
 
+#include <X11/Xlib.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/gfx/batch_painter.h"
@@ -10,10 +13,45 @@
 namespace velmora {
 namespace {
 
+// The library that SDL loads for OpenGL on X11.
+constexpr auto kOpenGlLibrary = "libGL.so.1";
+
 const char* variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
+
+/// On X11 a window waits for the OpenGL driver, which loads when a display is first asked for its GLX extensions and
+/// takes longer than anything else before the first frame. A connection of its own asks on another thread while SDL
+/// starts its video, and stays until the window is open, so that the driver stays loaded for SDL's.
+class DriverWarmUp {
+public:
+    DriverWarmUp() {
+        if (!*variable("DISPLAY") || !XInitThreads()) return;
+        thread_ = std::thread([this] {
+            display_ = XOpenDisplay(nullptr);
+            library_ = display_ ? SDL_LoadObject(kOpenGlLibrary) : nullptr;
+            using QueryExtensions = const char* (*)(Display*, int);
+            const auto query =
+                library_ ? reinterpret_cast<QueryExtensions>(SDL_LoadFunction(library_, "glXQueryExtensionsString"))
+                         : nullptr;
+            if (query) query(display_, DefaultScreen(display_));
+        });
+    }
+
+    DriverWarmUp(const DriverWarmUp&) = delete;
+
+    ~DriverWarmUp() {
+        if (thread_.joinable()) thread_.join();
+        if (display_) XCloseDisplay(display_);
+        if (library_) SDL_UnloadObject(library_);
+    }
+
+private:
+    std::thread thread_;
+    Display* display_ = nullptr;
+    void* library_ = nullptr;
+};
 
 bool startVideo(Screen::Mode mode) {
     if (mode == Screen::Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -44,6 +82,8 @@ Uint32 windowFlags(Screen::Mode mode) {
 std::unique_ptr<Screen> Screen::open(Mode mode, PixelSize size, const std::string& title) {
     // Only a host that watches for SDL's quit event may let SDL take over the signals.
     if (mode == Mode::Offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::optional<DriverWarmUp> warmUp;
+    if (mode != Mode::Offscreen) warmUp.emplace();
     if (!startVideo(mode)) return nullptr;
     std::unique_ptr<Screen> screen(new Screen);
     if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
@@ -68,7 +108,6 @@ std::unique_ptr<Screen> Screen::open(Mode mode, PixelSize size, const std::strin
         screen->finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
     screen->painter_ = std::make_unique<BatchPainter>(screen->renderer_);
-    screen->setPreloading(true);
     return screen;
 }
 

@@ -44,7 +44,8 @@ public:
     /// In the units of mouse positions.
     Size windowSize() const;
 
-    /// Whether `Image::preload` works, as it does at first. A host that draws only now and then switches it off.
+    /// Whether `Image::preload` decodes into this screen: off until a loop runs on it. A host that draws only now and
+    /// then keeps it off.
     void setPreloading(bool preloading);
 
 private:

@@ -9,6 +9,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/workers.h"
+#include "engine/gfx/page.h"
 #include "engine/gfx/screen.h"
 #include "engine/host/step_pacer.h"
 #include "engine/net/http.h"
@@ -28,13 +30,29 @@ void followTextFocus() {
 
 }  // namespace
 
-bool WindowLoop::run() {
+std::future<bool> launchAhead(Application& application, Size frame) {
+    seedRandom(std::random_device()());
+    workers::start();
+    preloadPagesAhead();
+    return workers::run([&application, frame] {
+        application.prepare(frame);
+        return application.launch(frame);
+    });
+}
+
+bool WindowLoop::run(std::future<bool> launchedAhead) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    seedRandom(std::random_device()());
+    screen_.setPreloading(true);
+    const auto launchHere = [this] {
+        seedRandom(std::random_device()());
+        return application_.launch(screen_.pixelSize().asSize());
+    };
+    const bool launched = launchedAhead.valid() ? launchedAhead.get() : launchHere();
+    // SDL starts sound and video alike with its events, so the sound waits for the screen, and for the music that
+    // the launch asked for.
     audio::open();
-    const bool launched = application_.launch(screen_.pixelSize().asSize());
     if (launched) runUntilQuit();
     http::shutDown();
     director().shutDown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string_view>
 
 #include "engine/scene/application.h"
@@ -28,9 +29,9 @@ public:
     WindowLoop(Screen& screen, Application& application, KeyControls* keys = nullptr)
         : screen_(screen), application_(application), keys_(keys) {}
 
-    /// Seeds the random source, launches the application and runs until the window is closed, the process is told to
-    /// end or the game quits. Returns false if the launch failed.
-    bool run();
+    /// Launches the application, unless `launchedAhead` says how its launch went, opens the sound and runs until the
+    /// window is closed, the process is told to end or the game quits. Returns false if the launch failed.
+    bool run(std::future<bool> launchedAhead = {});
 
 private:
     void runUntilQuit();
@@ -45,5 +46,10 @@ private:
     KeyControls* keys_;
     bool inBackground_ = false;
 };
+
+/// Seeds the random source and launches `application` for a screen of `frame` pixels on a thread of its own, so that
+/// the game starts while the driver opens the screen. What it preloads is decoded on threads too. The application's
+/// sound starts when `WindowLoop::run` takes over.
+std::future<bool> launchAhead(Application& application, Size frame);
 
 }  // namespace velmora

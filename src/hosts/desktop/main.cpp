@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <future>
 
 #include "app/game_application.h"
 #include "data/services.h"
@@ -46,22 +45,26 @@ std::string withoutFinalSlash(std::string url) {
 
 bool play(const DesktopOptions& options) {
     setLogLevel(options.logLevel);
-    if (!findAssets(options.assets)) return false;
-    // The driver takes a while to open a screen; meanwhile the first scene reads and decodes what it shows.
-    const std::optional<Size> frame = options.fullscreen ? std::nullopt : std::optional(options.size.asSize());
-    std::future<void> prepared = std::async(std::launch::async, GameApplication::prepare, frame);
-    const auto screen =
-        Screen::open(options.fullscreen ? Screen::Mode::Fullscreen : Screen::Mode::Window, options.size, kTitle);
-    prepared.wait();
-    if (!screen || !prepareSaveFolder(options.saveFolder)) return false;
+    if (!findAssets(options.assets) || !prepareSaveFolder(options.saveFolder)) return false;
 
     settings().gameServer = withoutFinalSlash(options.gameServer);
     settings().accountServer = withoutFinalSlash(options.accountServer);
     std::optional<LocalArena> arena;
     if (options.gameServer.empty() || options.accountServer.empty()) arena.emplace();
     GameApplication game;
+    // The driver takes a while to open a screen. A window's size is known before it opens, so the game starts
+    // meanwhile; a full screen's is not.
+    std::future<bool> launched;
+    if (!options.fullscreen) launched = launchAhead(game, options.size.asSize());
+    const auto screen =
+        Screen::open(options.fullscreen ? Screen::Mode::Fullscreen : Screen::Mode::Window, options.size, kTitle);
+    if (!screen) {
+        // The game must not end while it is being launched.
+        if (launched.valid()) launched.wait();
+        return false;
+    }
     HudKeys keys;
-    return WindowLoop(*screen, game, &keys).run();
+    return WindowLoop(*screen, game, &keys).run(std::move(launched));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "support/errors.h"
 #include "support/folders.h"
+#include "support/sound.h"
 
 namespace velmora {
 namespace {
@@ -23,6 +24,19 @@ TEST(Audio, WithNoDeviceItKeepsTrackAndStillReportsMissingFiles) {
     audio::playMusic("lost.mp3");
     EXPECT_TRUE(loggedError("lost.mp3"));
     EXPECT_FALSE(audio::isMusicPlaying());
+}
+
+TEST(Audio, WhatIsAskedForBeforeTheDeviceOpensPlaysOnceItDoes) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    audio::preloadEffect("80.mp3");
+    audio::playMusic("01.mp3");
+    audio::pauseMusic();
+    ASSERT_TRUE(audio::open());
+    EXPECT_TRUE(playingOnTheDevice().music);
+    EXPECT_TRUE(playingOnTheDevice().musicPaused);
+    audio::playEffect("80.mp3");
+    EXPECT_EQ(playingOnTheDevice().effects, 1);
+    audio::close();
 }
 
 TEST(Audio, AMalformedSoundIsAnErrorThatNamesIt) {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velmora {
+
+/// What the sound device plays, as the mixer reports it.
+struct Playing {
+    bool music = false;
+    bool musicPaused = false;
+    int effects = 0;
+};
+Playing playingOnTheDevice();
+
+}  // namespace velmora
