@@ -44,12 +44,16 @@ bool WindowLoop::run(std::future<bool> launchedAhead) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    screen_.setPreloading(true);
-    const auto launchHere = [this] {
+    bool launched = false;
+    if (launchedAhead.valid()) {
+        launched = launchedAhead.get();
+        // The launch preloaded on threads of its own until it ended; from now on the screen takes the preloads.
+        screen_.setPreloading(true);
+    } else {
+        screen_.setPreloading(true);
         seedRandom(std::random_device()());
-        return application_.launch(screen_.pixelSize().asSize());
-    };
-    const bool launched = launchedAhead.valid() ? launchedAhead.get() : launchHere();
+        launched = application_.launch(screen_.pixelSize().asSize());
+    }
     // SDL starts sound and video alike with its events, so the sound waits for the screen, and for the music that
     // the launch asked for.
     audio::open();
