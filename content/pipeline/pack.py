@@ -36,6 +36,7 @@ class Pack:
         self._pictures = {}
         self._groups = {}
         self._group = module
+        self._side_by_side = set()
 
     def __contains__(self, name):
         return name in self._files or name in self._pictures
@@ -89,9 +90,15 @@ class Pack:
         return [pivot[0] / size[0], pivot[1] / size[1]] if pivot else [0.5, 0.5]
 
     @contextmanager
-    def page(self, name):
-        """Pictures baked inside get pages of their own, and so take memory only when one of them is shown."""
+    def page(self, name, side_by_side=False):
+        """Pictures baked inside get pages of their own, and so take memory only when one of them is shown.
+
+        Pages decoded `side_by_side`, each on a thread of its own, are ready when the slowest of them is: they are
+        kept to about the size of their largest picture, below which none could be ready sooner.
+        """
         outer, self._group = self._group, f"{self.module}.{name}"
+        if side_by_side:
+            self._side_by_side.add(self._group)
         yield
         self._group = outer
 
@@ -112,7 +119,8 @@ class Pack:
         files, pages = dict(self._files), []
         for group, pictures in self._groups.items():
             sizes = {key: (picture.shape[1], picture.shape[0]) for key, picture in pictures.items()}
-            for number, ((width, height), places) in enumerate(atlas.arrange(sizes)):
+            most = max(w * h for w, h in sizes.values()) if group in self._side_by_side else None
+            for number, ((width, height), places) in enumerate(atlas.arrange(sizes, most)):
                 sheet = np.zeros((height, width, 4), np.uint8)
                 rects = {}
                 for key, (x, y) in places.items():
