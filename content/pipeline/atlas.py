@@ -4,6 +4,8 @@ import math
 
 PAGE_SIDE = 2048
 LARGEST_SIDE = 4096
+# Widths of page to try, to the side of a square that holds the pictures.
+RATIOS = (0.8, 1.05, 1.3, 1.7)
 
 
 def _fill(sizes, width, height):
@@ -37,18 +39,46 @@ def _extent(places, sizes):
     return tuple(max(place[axis] + sizes[key][axis] for key, place in places.items()) for axis in (0, 1))
 
 
-def arrange(sizes):
-    """Lays {key: (width, height)} out on pages, yielding ((width, height), {key: (x, y)}) for each."""
+def arrange(sizes, most_pixels=None):
+    """Lays {key: (width, height)} out on pages, yielding ((width, height), {key: (x, y)}) for each.
+
+    With `most_pixels` no page holds more pixels than that, but for one that holds a single larger picture.
+    """
     waiting = dict(sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0])))
     while waiting:
-        widest, tallest = (max(sides) for sides in zip(*waiting.values()))
-        square = math.sqrt(sum(w * h for w, h in waiting.values()))
-        widths = sorted({max(widest, min(PAGE_SIDE, int(square * ratio))) for ratio in (0.8, 1.05, 1.3, 1.7)})
-        layouts = [_fill(waiting, width, max(tallest, PAGE_SIDE)) for width in widths]
-        best = min(layouts, key=lambda places: (len(places) < len(waiting), _waste(places, sizes)))
+        shapes = _shapes(waiting, most_pixels) if most_pixels else _shapes_of_one(waiting)
+        layouts = [_fill(waiting, width, height) for width, height in shapes]
+        best = min(
+            layouts, key=lambda places: (len(places) < len(waiting), -_area(places, sizes), _waste(places, sizes))
+        )
         yield _extent(best, sizes), best
         waiting = {key: size for key, size in waiting.items() if key not in best}
 
 
+def _shapes_of_one(waiting):
+    """Pages to try that may well take all that waits."""
+    widest, tallest = (max(sides) for sides in zip(*waiting.values()))
+    square = math.sqrt(_area(waiting, waiting))
+    return [
+        (width, max(tallest, PAGE_SIDE))
+        for width in sorted({max(widest, min(PAGE_SIDE, int(square * ratio))) for ratio in RATIOS})
+    ]
+
+
+def _shapes(waiting, most_pixels):
+    """Pages to try of at most `most_pixels`. The tallest picture, which goes first, fits on each."""
+    width, height = next(iter(waiting.values()))
+    if width * height >= most_pixels:
+        return [(width, height)]
+    square = math.sqrt(min(_area(waiting, waiting), most_pixels))
+    widest = min(max(width, PAGE_SIDE), most_pixels // height)
+    widths = sorted({min(widest, max(width, int(square * ratio))) for ratio in RATIOS})
+    return [(each, max(height, min(PAGE_SIDE, most_pixels // each))) for each in widths]
+
+
+def _area(places, sizes):
+    return sum(math.prod(sizes[key]) for key in places)
+
+
 def _waste(places, sizes):
-    return math.prod(_extent(places, sizes)) / sum(math.prod(sizes[key]) for key in places)
+    return math.prod(_extent(places, sizes)) / _area(places, sizes)

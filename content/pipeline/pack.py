@@ -36,6 +36,7 @@ class Pack:
         self._pictures = {}
         self._groups = {}
         self._group = module
+        self._side_by_side = set()
 
     def __contains__(self, name):
         return name in self._files or name in self._pictures
@@ -89,9 +90,16 @@ class Pack:
         return [pivot[0] / size[0], pivot[1] / size[1]] if pivot else [0.5, 0.5]
 
     @contextmanager
-    def page(self, name):
-        """Pictures baked inside get pages of their own, and so take memory only when one of them is shown."""
+    def page(self, name, side_by_side=False):
+        """Pictures baked inside get pages of their own, and so take memory only when one of them is shown.
+
+        Pages decoded `side_by_side`, each on a thread of its own, are ready when the slowest of them is: they are
+        kept to about the size of their largest picture, below which none could be ready sooner. Each is decoded at the
+        scale that they would be as one page, so that a picture looks the same whichever it lies on.
+        """
         outer, self._group = self._group, f"{self.module}.{name}"
+        if side_by_side:
+            self._side_by_side.add(self._group)
         yield
         self._group = outer
 
@@ -112,7 +120,10 @@ class Pack:
         files, pages = dict(self._files), []
         for group, pictures in self._groups.items():
             sizes = {key: (picture.shape[1], picture.shape[0]) for key, picture in pictures.items()}
-            for number, ((width, height), places) in enumerate(atlas.arrange(sizes)):
+            side_by_side = group in self._side_by_side
+            most = max(w * h for w, h in sizes.values()) if side_by_side else None
+            densities = sorted({entry["density"] for owner, _, entry in self._pictures.values() if owner == group})
+            for number, ((width, height), places) in enumerate(atlas.arrange(sizes, most)):
                 sheet = np.zeros((height, width, 4), np.uint8)
                 rects = {}
                 for key, (x, y) in places.items():
@@ -126,5 +137,7 @@ class Pack:
                     if owner == group and key in rects
                 }
                 pages.append({"file": f"pages/{group}_{number}.png", "images": images})
+                if side_by_side:
+                    pages[-1]["densities"] = densities
                 files[pages[-1]["file"]] = pixels.encode_png(sheet)
         return files, pages

@@ -227,7 +227,9 @@ def bake(pack):
         with at(scale=1144 / SCREEN[0]):
             vista.picture(DAY)
 
-    opening(pack)
+    # The first frame waits for the title's pages, which are decoded while the screen opens.
+    with pack.page("opening", side_by_side=True):
+        opening(pack)
     with pack.page("loading"):
         loading(pack)
         pack.image("maincity.png", morning, (1144, 686), 1.25, tile="xy")

@@ -75,17 +75,19 @@ class PipelineTest(unittest.TestCase):
 
 
 class AtlasTest(unittest.TestCase):
-    def test_every_picture_gets_a_place_of_its_own(self):
+    def test_every_picture_gets_a_place_of_its_own_on_a_page_within_the_limit(self):
         rng = random.Random(1)
         sizes = {key: (rng.randint(5, 500), rng.randint(5, 500)) for key in range(150)} | {150: (3000, 40)}
-        placed = []
-        for (width, height), places in atlas.arrange(sizes):
-            placed += places
-            edges = [(x, y, x + sizes[key][0], y + sizes[key][1]) for key, (x, y) in places.items()]
-            self.assertTrue(all(right <= width and bottom <= height for _, _, right, bottom in edges))
-            for a, b in itertools.combinations(edges, 2):
-                self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
-        self.assertCountEqual(placed, sizes)
+        for most in (None, 120_000, 400_000):
+            placed = []
+            for (width, height), places in atlas.arrange(sizes, most):
+                placed += places
+                edges = [(x, y, x + sizes[key][0], y + sizes[key][1]) for key, (x, y) in places.items()]
+                self.assertTrue(all(right <= width and bottom <= height for _, _, right, bottom in edges))
+                for a, b in itertools.combinations(edges, 2):
+                    self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1], (a, b))
+                self.assertTrue(not most or width * height <= most or len(places) == 1, (most, width, height))
+            self.assertCountEqual(placed, sizes)
 
 
 class CoverageTest(unittest.TestCase):

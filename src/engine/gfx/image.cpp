@@ -63,8 +63,14 @@ Index readIndex() {
     for (const Json& listing : atlas["pages"].items()) {
         const std::string file = listing["file"].asString();
         if (!assetExists(file)) logError("{}: the page {} is missing", kIndexFile, file);
+        // A page that is one of several baked to be decoded side by side names the densities of them all, and so
+        // comes at the scale that the others do.
         std::vector<float> densities;
-        for (const auto& [name, entry] : listing["images"].members()) densities.push_back(entry["density"].asFloat(1));
+        for (const Json& density : listing["densities"].items()) densities.push_back(density.asFloat(1));
+        if (densities.empty()) {
+            for (const auto& [name, entry] : listing["images"].members())
+                densities.push_back(entry["density"].asFloat(1));
+        }
         const auto page = makeFilePage(file, std::move(densities));
         for (const auto& [name, entry] : listing["images"].members()) index[name] = readEntry(name, entry, page);
     }

@@ -3,17 +3,25 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 
 namespace velmora {
 namespace {
 
 // Rows handed on at once: few enough to cost little memory, enough that a texture is not updated row by row.
 constexpr int kBandRows = 64;
+// Rows inflated ahead of the shrinking, in bands: enough that neither thread often waits on the other, and few
+// enough that they hold little memory.
+constexpr int kRelayRows = 16;
+constexpr int kRelayBands = 4;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 /// The share of each source pixel that falls within each pixel of a shrunk line.
@@ -178,6 +186,60 @@ bool shrinkWhole(const Bitmap& bitmap, float scale, const BandSink& sink) {
     return true;
 }
 
+/// Carries bands of rows from the thread that inflates them to the one that shrinks them.
+class RowRelay {
+public:
+    explicit RowRelay(PixelSize whole) : whole_(whole) {
+        for (auto& band : bands_) band.resize(static_cast<std::size_t>(whole.width) * kRelayRows);
+    }
+
+    int bands() const { return (whole_.height + kRelayRows - 1) / kRelayRows; }
+    int rowsOf(int band) const { return std::min(kRelayRows, whole_.height - band * kRelayRows); }
+
+    /// Where band `band` is to be inflated, once the band that had the place before it is shrunk; null once closed.
+    Tint* toFill(int band) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return closed_ || band - shrunk_ < kRelayBands; });
+        return closed_ ? nullptr : bands_[band % kRelayBands].data();
+    }
+    void filled(int band) {
+        update([&] { filled_ = band + 1; });
+    }
+
+    /// The rows of band `band` once they are inflated; null if the inflating stopped before them.
+    const Tint* toShrink(int band) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return closed_ || band < filled_; });
+        return band < filled_ ? bands_[band % kRelayBands].data() : nullptr;
+    }
+    void shrunk(int band) {
+        update([&] { shrunk_ = band + 1; });
+    }
+
+    /// Neither side waits for the other any more.
+    void close() {
+        update([&] { closed_ = true; });
+    }
+
+private:
+    template <typename Change>
+    void update(Change change) {
+        {
+            const std::scoped_lock lock(mutex_);
+            change();
+        }
+        changed_.notify_all();
+    }
+
+    PixelSize whole_;
+    std::array<std::vector<Tint>, kRelayBands> bands_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int filled_ = 0;
+    int shrunk_ = 0;
+    bool closed_ = false;
+};
+
 enum class PngRead { Done, Failed, NotRowByRow };
 
 /// Everything that must outlive a jump out of the PNG library, which skips the frames between.
@@ -206,6 +268,41 @@ void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
     stream.at += length;
 }
 
+void inflateRows(PngStream& stream, RowRelay& relay, int width) {
+    for (int band = 0; band < relay.bands(); ++band) {
+        Tint* rows = relay.toFill(band);
+        if (!rows) return;
+        for (int row = 0; row < relay.rowsOf(band); ++row) {
+            png_read_row(stream.png, reinterpret_cast<png_bytep>(rows + std::ptrdiff_t{row} * width), nullptr);
+        }
+        relay.filled(band);
+    }
+}
+
+// Inflating a row takes about as long as shrinking it, so the rows are inflated on a thread of their own while this
+// one shrinks those before them. False if the file proves broken on the way.
+bool shrinkBesideInflating(PngStream& stream, PixelSize whole) {
+    RowRelay relay(whole);
+    std::jthread inflater([&] {
+        // The library jumps here from whichever row it finds broken.
+        if (setjmp(png_jmpbuf(stream.png))) return relay.close();
+        inflateRows(stream, relay, whole.width);
+    });
+    // Closed before the inflater is joined, so that it never waits for bands that will not be shrunk.
+    const struct Closing {
+        RowRelay& relay;
+        ~Closing() { relay.close(); }
+    } closing{relay};
+    for (int band = 0; band < relay.bands(); ++band) {
+        const Tint* rows = relay.toShrink(band);
+        if (!rows) return false;
+        for (int row = 0; row < relay.rowsOf(band); ++row)
+            stream.shrinker->add(rows + std::ptrdiff_t{row} * whole.width);
+        relay.shrunk(band);
+    }
+    return true;
+}
+
 PngRead streamPng(std::string_view file, float scale, const BandSink& sink) {
     const auto owner = std::make_unique<PngStream>(file);
     PngStream& stream = *owner;
@@ -230,10 +327,14 @@ PngRead streamPng(std::string_view file, float scale, const BandSink& sink) {
     const PixelSize size = shrunkSize(whole, scale);
     if (!sink.begin(size)) return PngRead::Failed;
     stream.shrinker.emplace(whole, size, sink);
-    stream.row.resize(whole.width);
-    for (int y = 0; y < whole.height; ++y) {
-        png_read_row(stream.png, reinterpret_cast<png_bytep>(stream.row.data()), nullptr);
-        stream.shrinker->add(stream.row.data());
+    if (size != whole) {
+        if (!shrinkBesideInflating(stream, whole)) return PngRead::Failed;
+    } else {
+        stream.row.resize(whole.width);
+        for (int y = 0; y < whole.height; ++y) {
+            png_read_row(stream.png, reinterpret_cast<png_bytep>(stream.row.data()), nullptr);
+            stream.shrinker->add(stream.row.data());
+        }
     }
     stream.shrinker->finish();
     return PngRead::Done;

@@ -15,7 +15,8 @@ namespace {
 constexpr Color kRed{200, 0, 0};
 constexpr Color kGreen{0, 100, 0};
 
-/// A pack of a page at density 2, with a red square of 20 points and a green one, and a page at densities 1 and 2.
+/// A pack of a page at density 2, with a red square of 20 points and a green one, a page at densities 1 and 2, and a
+/// page at density 2 that is decoded beside others at 1 and 2.
 class Drawing : public testing::Test {
 protected:
     Drawing() {
@@ -25,12 +26,15 @@ protected:
         }
         writePicture("page.png", page);
         writePicture("soft.png", Bitmap({40, 40}, {kGreen}));
+        writePicture("beside.png", Bitmap({40, 40}, {kRed}));
         writeAsset("atlas.json", R"({"pages": [{"file": "page.png", "images": {
             "red.png": {"rect": [0, 0, 40, 40], "density": 2, "pivot": [1, 2]},
             "green.png": {"rect": [40, 0, 40, 40], "density": 2}}},
             {"file": "soft.png", "images": {
             "glow.png": {"rect": [0, 0, 40, 20], "density": 1},
-            "leaf.png": {"rect": [0, 20, 40, 20], "density": 2}}}]})");
+            "leaf.png": {"rect": [0, 20, 40, 20], "density": 2}}},
+            {"file": "beside.png", "densities": [1, 2], "images": {
+            "far.png": {"rect": [0, 0, 40, 40], "density": 2}}}]})");
     }
 
     static Sprite& place(Node& parent, std::string_view image, Vec2 position) {
@@ -62,7 +66,7 @@ TEST_F(Drawing, OnePageIsOneCallAndWhatIsOutOfSightIsSkipped) {
 
 TEST_F(Drawing, PagesAreDecodedAtTheDensityTheScreenNeedsButNoPictureLosesWhatItNeeds) {
     // The screen shows a point as a pixel, so the first page is decoded at half its size, and the second whole,
-    // since its glow is carried at no more than that.
+    // since its glow is carried at no more than that. So is the third, as one of the pages beside it has a glow.
     Scene& scene = host.show(make<Scene>());
     place(scene, "red.png", {50, 50});
     host.draw();
@@ -70,6 +74,9 @@ TEST_F(Drawing, PagesAreDecodedAtTheDensityTheScreenNeedsButNoPictureLosesWhatIt
     place(scene, "glow.png", {100, 50});
     const Bitmap frame = host.capture();
     EXPECT_EQ(pageStats().residentBytes, 40 * 20 * 4 + 40 * 40 * 4);
+    place(scene, "far.png", {200, 50});
+    host.draw();
+    EXPECT_EQ(pageStats().residentBytes, 40 * 20 * 4 + 2 * 40 * 40 * 4);
     EXPECT_EQ(frame.at(50, 430).color, kRed);
     EXPECT_EQ(countPixels(frame, kGreen), 40 * 20);
 }

@@ -85,8 +85,14 @@ TEST(ShrinkingDecoder, EachPixelIsTheMeanOfThoseItCoversAndClearOnesLendNoColour
 
 TEST(ShrinkingDecoder, RefusesWhatIsNoSoundPicture) {
     const std::string file = png(Bitmap({8, 8}, kRed));
-    for (const std::string& broken :
-         {std::string("not a picture"), file.substr(0, 60), file.substr(0, file.size() - 30)}) {
+    // Rows that do not compress, so that a file cut in half breaks off far into them.
+    Bitmap noise({64, 400});
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i) {
+        noise.pixels[i] = {{static_cast<std::uint8_t>(i * 7919 >> 3), static_cast<std::uint8_t>(i * 104729 >> 5), 0}};
+    }
+    const std::string noisy = png(noise);
+    for (const std::string& broken : {std::string("not a picture"), file.substr(0, 60),
+                                      file.substr(0, file.size() - 30), noisy.substr(0, noisy.size() / 2)}) {
         Assembly assembly;
         EXPECT_FALSE(assembly.decode(broken, 0.5f)) << broken.size();
     }
