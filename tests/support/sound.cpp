@@ -7,6 +7,7 @@ namespace velmora {
 constexpr int kEveryChannel = -1;
 
 Playing playingOnTheDevice() {
+    if (!mixerLibrary.isOpen()) return {};
     const MixerFunctions& mix = *mixerLibrary.get();
     return {
         .music = mix.PlayingMusic() != 0, .musicPaused = mix.PausedMusic() != 0, .effects = mix.Playing(kEveryChannel)};

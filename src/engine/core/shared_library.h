@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <mutex>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -45,7 +45,8 @@ bool isComplete(const char* file, const FunctionTable& table);
 }  // namespace detail
 
 /// A shared library that is opened when it is first needed, from whichever thread comes first, so that the program
-/// does not wait for it at its start. It stays open for the rest of the process.
+/// does not wait for it at its start. It stays open, and its table made, for the rest of the process: a thread that
+/// still uses it as the process ends finds it there.
 template <class Functions>
 class SharedLibrary {
 public:
@@ -57,12 +58,12 @@ public:
     const Functions* get() {
         std::call_once(opening_, [this] {
             if (void* library = detail::openLibrary(file_)) {
-                functions_.emplace(library);
-                if (!detail::isComplete(file_, *functions_)) functions_.reset();
+                auto functions = std::make_unique<const Functions>(library);
+                if (detail::isComplete(file_, *functions)) functions_ = functions.release();
             }
             opened_ = true;
         });
-        return functions_ ? &*functions_ : nullptr;
+        return functions_;
     }
 
     /// Whether `get` would return at once.
@@ -72,7 +73,7 @@ private:
     const char* file_;
     std::once_flag opening_;
     std::atomic<bool> opened_ = false;
-    std::optional<Functions> functions_;
+    const Functions* functions_ = nullptr;
 };
 
 }  // namespace velmora

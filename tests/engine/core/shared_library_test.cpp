@@ -30,7 +30,8 @@ struct ZlibAndMore : Zlib {
 };
 
 TEST(SharedLibrary, OpensOnceForAllTheThreadsThatAskAtOnce) {
-    SharedLibrary<Zlib> zlib(kZlib);
+    // Static, as a library's table lives for the process.
+    static SharedLibrary<Zlib> zlib(kZlib);
     EXPECT_FALSE(zlib.isOpen());
     std::array<const Zlib*, 8> found{};
     {
