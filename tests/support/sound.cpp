@@ -7,10 +7,11 @@ namespace velmora {
 constexpr int kEveryChannel = -1;
 
 Playing playingOnTheDevice() {
-    if (!mixerLibrary.isOpen()) return {};
-    const MixerFunctions& mix = *mixerLibrary.get();
-    return {
-        .music = mix.PlayingMusic() != 0, .musicPaused = mix.PausedMusic() != 0, .effects = mix.Playing(kEveryChannel)};
+    const MixerFunctions* mix = mixerLibrary.isSettled() ? mixerLibrary.get() : nullptr;
+    if (!mix) return {};
+    return {.music = mix->PlayingMusic() != 0,
+            .musicPaused = mix->PausedMusic() != 0,
+            .effects = mix->Playing(kEveryChannel)};
 }
 
 }  // namespace velmora

@@ -105,7 +105,7 @@ void traceAlsa(const char* file, int line, const char* function, int error, cons
 bool isReadyToOpen() {
     static bool asked = false;
     if (!std::exchange(asked, true)) workers::post([] { mixerLibrary.get(); });
-    return mixerLibrary.isOpen();
+    return mixerLibrary.isSettled();
 }
 
 bool open() {

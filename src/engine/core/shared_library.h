@@ -61,18 +61,18 @@ public:
                 auto functions = std::make_unique<const Functions>(library);
                 if (detail::isComplete(file_, *functions)) functions_ = functions.release();
             }
-            opened_ = true;
+            settled_ = true;
         });
         return functions_;
     }
 
-    /// Whether `get` would return at once.
-    bool isOpen() const { return opened_; }
+    /// Whether `get` would return at once: the library is open, or known to be of no use.
+    bool isSettled() const { return settled_; }
 
 private:
     const char* file_;
     std::once_flag opening_;
-    std::atomic<bool> opened_ = false;
+    std::atomic<bool> settled_ = false;
     const Functions* functions_ = nullptr;
 };
 

@@ -32,13 +32,13 @@ struct ZlibAndMore : Zlib {
 TEST(SharedLibrary, OpensOnceForAllTheThreadsThatAskAtOnce) {
     // Static, as a library's table lives for the process.
     static SharedLibrary<Zlib> zlib(kZlib);
-    EXPECT_FALSE(zlib.isOpen());
+    EXPECT_FALSE(zlib.isSettled());
     std::array<const Zlib*, 8> found{};
     {
         std::array<std::jthread, found.size()> threads;
         for (size_t i = 0; i < threads.size(); ++i) threads[i] = std::jthread([&, i] { found[i] = zlib.get(); });
     }
-    EXPECT_TRUE(zlib.isOpen());
+    EXPECT_TRUE(zlib.isSettled());
     ASSERT_NE(found[0], nullptr);
     for (const Zlib* each : found) EXPECT_EQ(each, found[0]);
     EXPECT_STREQ(found[0]->Version(), zlibVersion());
@@ -55,7 +55,7 @@ TEST(SharedLibrary, AMissingLibraryOrFunctionIsOneErrorThatNamesIt) {
 
     SharedLibrary<ZlibAndMore> lacking(kZlib);
     EXPECT_EQ(lacking.get(), nullptr);
-    EXPECT_TRUE(lacking.isOpen());
+    EXPECT_TRUE(lacking.isSettled());
     EXPECT_TRUE(loggedError("libz.so.1: the library lacks zlibVintage"));
 }
 
