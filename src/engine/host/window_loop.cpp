@@ -81,7 +81,7 @@ void WindowLoop::runUntilQuit() {
         screen_.draw(windowSize(), [](Painter& painter) { director().draw(painter); });
         screen_.present();
         // Nothing of the sound is on the first frame's way: its library loads on a worker once that frame is shown,
-        // and the device opens at the frame after, with the music that the launch asked for.
+        // and the device opens after the first frame that finds it loaded, with the music that the launch asked for.
         if (!soundIsOpen && audio::isReadyToOpen()) {
             audio::open();
             soundIsOpen = true;
