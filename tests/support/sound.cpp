@@ -1,14 +1,17 @@
 #include "support/sound.h"
 
-#include <SDL_mixer.h>
+#include "engine/audio/mixer_library.h"
 
 namespace velmora {
 
 constexpr int kEveryChannel = -1;
 
 Playing playingOnTheDevice() {
-    return {
-        .music = Mix_PlayingMusic() != 0, .musicPaused = Mix_PausedMusic() != 0, .effects = Mix_Playing(kEveryChannel)};
+    const MixerFunctions* mix = mixerLibrary.isSettled() ? mixerLibrary.get() : nullptr;
+    if (!mix) return {};
+    return {.music = mix->PlayingMusic() != 0,
+            .musicPaused = mix->PausedMusic() != 0,
+            .effects = mix->Playing(kEveryChannel)};
 }
 
 }  // namespace velmora

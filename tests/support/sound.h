@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-/// What the sound device plays, as the mixer reports it.
+/// What the sound device plays, as the mixer reports it: nothing until the mixer has loaded.
 struct Playing {
     bool music = false;
     bool musicPaused = false;

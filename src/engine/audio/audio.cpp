@@ -1,19 +1,25 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <utility>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/owned.h"
+#include "engine/core/workers.h"
 
-namespace velmora::audio {
+namespace velmora {
+
+constinit SharedLibrary<MixerFunctions> mixerLibrary(VELMORA_MIXER_FILE);
+
+namespace audio {
 namespace {
 
 constexpr int kSampleRate = 44100;
@@ -24,8 +30,21 @@ constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 constexpr int kAlsaMessageBytes = 512;
 
+// Called once the device is open, and so the library too.
+const MixerFunctions& mix() {
+    return *mixerLibrary.get();
+}
+
+void freeChunk(Mix_Chunk* samples) {
+    mix().FreeChunk(samples);
+}
+
+void freeMusic(Mix_Music* music) {
+    mix().FreeMusic(music);
+}
+
 struct Effect {
-    Owned<Mix_Chunk, Mix_FreeChunk> samples;
+    Owned<Mix_Chunk, freeChunk> samples;
     bool awaitsDevice = false;  // Its file exists, and is read once there is a device.
     int timesPlayed = 0;
     uint32_t lastPlayedAt = 0;
@@ -33,7 +52,7 @@ struct Effect {
 
 struct Mixer {
     bool hasDevice = false;
-    Owned<Mix_Music, Mix_FreeMusic> music;
+    Owned<Mix_Music, freeMusic> music;
     std::string musicName;
     bool musicLoops = false;
     bool musicPaused = false;
@@ -48,8 +67,8 @@ bool soundExists(std::string_view name) {
 
 void readSamples(const std::string& name, Effect& effect) {
     effect.awaitsDevice = false;
-    effect.samples.reset(Mix_LoadWAV(assetPath(name).c_str()));
-    if (!effect.samples) logError("{}: {}", name, Mix_GetError());
+    effect.samples.reset(mix().LoadWAV(assetPath(name).c_str()));
+    if (!effect.samples) logError("{}: {}", name, SDL_GetError());
 }
 
 Effect& loadEffect(std::string_view name) {
@@ -61,11 +80,11 @@ Effect& loadEffect(std::string_view name) {
 
 void startMusic() {
     if (!mixer.hasDevice) return;
-    mixer.music.reset(Mix_LoadMUS(assetPath(mixer.musicName).c_str()));
-    if (!mixer.music || Mix_PlayMusic(mixer.music.get(), mixer.musicLoops ? kForever : 0) != 0) {
-        logError("{}: {}", mixer.musicName, Mix_GetError());
+    mixer.music.reset(mix().LoadMUS(assetPath(mixer.musicName).c_str()));
+    if (!mixer.music || mix().PlayMusic(mixer.music.get(), mixer.musicLoops ? kForever : 0) != 0) {
+        logError("{}: {}", mixer.musicName, SDL_GetError());
     } else if (mixer.musicPaused) {
-        Mix_PauseMusic();
+        mix().PauseMusic();
     }
 }
 
@@ -83,13 +102,23 @@ void traceAlsa(const char* file, int line, const char* function, int error, cons
 
 }  // namespace
 
+bool isReadyToOpen() {
+    static bool asked = false;
+    if (!std::exchange(asked, true)) workers::post([] { mixerLibrary.get(); });
+    return mixerLibrary.isSettled();
+}
+
 bool open() {
+    if (!mixerLibrary.get()) {
+        logWarn("There is no mixer, so the game is silent");
+        return false;
+    }
     snd_lib_error_set_handler(traceAlsa);
     mixer.hasDevice = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                      Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+                      mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (mixer.hasDevice) {
-        Mix_AllocateChannels(kEffectChannels);
-        // A game may ask for its sound before the device is open: the host opens it once the screen is.
+        mix().AllocateChannels(kEffectChannels);
+        // A game may ask for its sound before the device is open: the host opens it once the first frame is shown.
         for (auto& [name, effect] : mixer.effects) {
             if (effect.awaitsDevice) readSamples(name, effect);
         }
@@ -104,8 +133,8 @@ void close() {
     const bool hadDevice = mixer.hasDevice;
     mixer = {};
     if (hadDevice) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix().CloseAudio();
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     snd_lib_error_set_handler(nullptr);
@@ -127,12 +156,12 @@ void playMusic(std::string_view name, bool loop) {
 
 void pauseMusic() {
     mixer.musicPaused = true;
-    if (mixer.music) Mix_PauseMusic();
+    if (mixer.music) mix().PauseMusic();
 }
 
 void resumeMusic() {
     mixer.musicPaused = false;
-    if (mixer.music) Mix_ResumeMusic();
+    if (mixer.music) mix().ResumeMusic();
 }
 
 void stopMusic() {
@@ -159,19 +188,19 @@ void playEffect(std::string_view name) {
     const bool alreadyStarting = effect.timesPlayed > 0 && effect.lastPlayedAt == clockMillis();
     ++effect.timesPlayed;
     effect.lastPlayedAt = clockMillis();
-    if (effect.samples && !alreadyStarting) Mix_PlayChannel(kAnyChannel, effect.samples.get(), 0);
+    if (effect.samples && !alreadyStarting) mix().PlayChannel(kAnyChannel, effect.samples.get(), 0);
 }
 
 void pauseEffects() {
-    if (mixer.hasDevice) Mix_Pause(kAnyChannel);
+    if (mixer.hasDevice) mix().Pause(kAnyChannel);
 }
 
 void resumeEffects() {
-    if (mixer.hasDevice) Mix_Resume(kAnyChannel);
+    if (mixer.hasDevice) mix().Resume(kAnyChannel);
 }
 
 void stopEffects() {
-    if (mixer.hasDevice) Mix_HaltChannel(kAnyChannel);
+    if (mixer.hasDevice) mix().HaltChannel(kAnyChannel);
 }
 
 int timesPlayed(std::string_view name) {
@@ -179,4 +208,5 @@ int timesPlayed(std::string_view name) {
     return effect == mixer.effects.end() ? 0 : effect->second.timesPlayed;
 }
 
-}  // namespace velmora::audio
+}  // namespace audio
+}  // namespace velmora

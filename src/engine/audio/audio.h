@@ -8,7 +8,9 @@
 /// is an error either way.
 namespace velmora::audio {
 
-/// False if there is no sound device.
+/// Whether `open` would not wait for the mixer's library, which the first question starts loading on a worker thread.
+bool isReadyToOpen();
+/// False if there is no sound device, or no mixer.
 bool open();
 void close();
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/owned.h"
+#include "engine/core/shared_library.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +19,28 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
 constexpr uint32_t kMaxSide = 16384;
+
+/// What pictures ask of SDL2_image: PNG files are mostly read without it.
+struct ImageFunctions : FunctionTable {
+    using FunctionTable::FunctionTable;
+
+    VELMORA_FUNCTION(IMG_, Init);
+    VELMORA_FUNCTION(IMG_, Load_RW);
+    VELMORA_FUNCTION(IMG_, SavePNG);
+};
+
+constinit SharedLibrary<ImageFunctions> imageLibrary(VELMORA_IMAGE_FILE);
+
+/// Null if there is no SDL2_image. The decoders set themselves up on first use; a thread that comes first must find
+/// them ready.
+const ImageFunctions* image() {
+    static const ImageFunctions* const ready = [] {
+        const ImageFunctions* functions = imageLibrary.get();
+        if (functions) functions->Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return functions;
+    }();
+    return ready;
+}
 
 /// Bytes past the end read as 0.
 uint32_t bigEndianAt(std::string_view bytes, size_t offset, size_t length) {
@@ -70,11 +93,8 @@ std::optional<PixelSize> Bitmap::peekSize(std::string_view file) {
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view file) {
-    // The decoders set themselves up on first use; a thread that comes first must find them ready.
-    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    (void)decoders;
-    if (!peekSize(file)) return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+    if (!peekSize(file) || !image()) return std::nullopt;
+    Surface surface(image()->Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -89,7 +109,11 @@ std::optional<Bitmap> Bitmap::decode(std::string_view file) {
 bool Bitmap::savePng(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Tint*>(pixels.data()), size.width, size.height,
                                                              0, bytesPerRow(), SDL_PIXELFORMAT_RGBA32));
-    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    if (!image()) {
+        logError("{}: there is nothing to write PNG files with", path);
+        return false;
+    }
+    if (surface && image()->SavePNG(surface.get(), path.c_str()) == 0) return true;
     logError("{}: {}", path, SDL_GetError());
     return false;
 }

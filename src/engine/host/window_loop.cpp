@@ -54,9 +54,6 @@ bool WindowLoop::run(std::future<bool> launchedAhead) {
         seedRandom(std::random_device()());
         launched = application_.launch(screen_.pixelSize().asSize());
     }
-    // SDL starts sound and video alike with its events, so the sound waits for the screen, and for the music that
-    // the launch asked for.
-    audio::open();
     if (launched) runUntilQuit();
     http::shutDown();
     director().shutDown();
@@ -69,6 +66,7 @@ void WindowLoop::runUntilQuit() {
     StepPacer pacer;
     // A step is owed at once, so that the first frame is not held back by one.
     Clock::time_point then = Clock::now() - std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
+    bool soundIsOpen = false;
     while (!director().quitRequested()) {
         followTextFocus();
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
@@ -86,6 +84,12 @@ void WindowLoop::runUntilQuit() {
         }
         screen_.draw(windowSize(), [](Painter& painter) { director().draw(painter); });
         screen_.present();
+        // Nothing of the sound is on the first frame's way: its library loads on a worker once that frame is shown,
+        // and the device opens after the first frame that finds it loaded, with the music that the launch asked for.
+        if (!soundIsOpen && audio::isReadyToOpen()) {
+            audio::open();
+            soundIsOpen = true;
+        }
     }
 }
 

@@ -29,8 +29,9 @@ public:
     WindowLoop(Screen& screen, Application& application, KeyControls* keys = nullptr)
         : screen_(screen), application_(application), keys_(keys) {}
 
-    /// Launches the application, unless `launchedAhead` says how its launch went, opens the sound and runs until the
-    /// window is closed, the process is told to end or the game quits. Returns false if the launch failed.
+    /// Launches the application, unless `launchedAhead` says how its launch went, and runs until the window is
+    /// closed, the process is told to end or the game quits, opening the sound once the first frame is shown. Returns
+    /// false if the launch failed.
     bool run(std::future<bool> launchedAhead = {});
 
 private:
@@ -49,7 +50,7 @@ private:
 
 /// Seeds the random source and launches `application` for a screen of `frame` pixels on a thread of its own, so that
 /// the game starts while the driver opens the screen. What it preloads is decoded on threads too. The application's
-/// sound starts when `WindowLoop::run` takes over.
+/// sound starts once `WindowLoop::run` has shown the first frame.
 std::future<bool> launchAhead(Application& application, Size frame);
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
+#include "engine/audio/audio.h"
 #include "engine/gfx/screen.h"
 #include "engine/host/step_pacer.h"
 #include "engine/host/window_loop.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "support/pictures.h"
 #include "support/process.h"
+#include "support/sound.h"
 
 namespace velmora {
 namespace {
@@ -27,12 +30,13 @@ TEST(StepPacer, GivesSixtyStepsASecondOnAnyDisplayAndDropsAStall) {
     EXPECT_EQ(pacer.stepsAfter(5s), 1);
 }
 
-/// A character that turns into another when it is clicked. The Back key quits.
+/// A character that turns into another when it is clicked, to music. The Back key quits once the music is heard.
 class Greeter : public Application, public KeyControls {
 public:
     explicit Greeter(Screen& screen) : screen_(screen) {}
 
     bool launch(Size) override {
+        audio::playMusic("01.mp3");
         const auto scene = make<Scene>();
         Text& text = scene->add(make<Text>("一", TextStyle{.fontSize = 60}));
         text.setPosition({700, 400});
@@ -42,7 +46,12 @@ public:
             text.setText("三");
             pictures.push_back(capture());
         });
-        scene->listenForKeys([](Key) { director().requestQuit(); });
+        scene->listenForKeys([this, &scene = *scene](Key) {
+            scene.every("listen", 0.05f, [this](float) {
+                heardMusic = playingOnTheDevice().music;
+                if (heardMusic) director().requestQuit();
+            });
+        });
         // The window is narrower than the design, which leaves bars of 120 pixels above and below.
         scene->after("act", 0.1f, [this] { user_.emplace("xdotool mousemove 940 240 click 1 key j Escape"); });
         scene->after("give up", 30, [] { director().requestQuit(); });
@@ -55,6 +64,7 @@ public:
 
     std::vector<Bitmap> pictures;
     std::string keys;
+    bool heardMusic = false;
 
 private:
     Bitmap capture() {
@@ -74,8 +84,9 @@ int strokesAcross(const Bitmap& picture, int x) {
     return strokes;
 }
 
-TEST(Window, TakesARealClickAndKeysAndShowsChinese) {
+TEST(Window, TakesARealClickAndKeysAndShowsChineseAndOpensTheSoundOnItsOwn) {
     const VirtualDisplay display;
+    setenv("SDL_AUDIODRIVER", "dummy", true);
     const auto screen = Screen::open(Screen::Mode::Window, {800, 720});
     ASSERT_TRUE(screen);
     Greeter greeter(*screen);
@@ -85,6 +96,7 @@ TEST(Window, TakesARealClickAndKeysAndShowsChinese) {
     EXPECT_EQ(strokesAcross(greeter.pictures[0], 700), 1);
     EXPECT_EQ(strokesAcross(greeter.pictures[1], 700), 3);
     EXPECT_EQ(greeter.keys, "J+J-");
+    EXPECT_TRUE(greeter.heardMusic);
 }
 
 }  // namespace
