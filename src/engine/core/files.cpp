@@ -48,6 +48,18 @@ bool assetExists(std::string_view name) {
     return fileExists(assetPath(name));
 }
 
+std::vector<std::string> assetsIn(std::string_view folder) {
+    const std::string path = assetPath(folder);
+    std::vector<std::string> names;
+    std::error_code failed;
+    for (std::filesystem::directory_iterator entry(path.empty() ? "." : path, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) names.push_back(std::string(folder) + entry->path().filename().string());
+    }
+    return names;
+}
+
 std::optional<std::string> readAsset(std::string_view name) {
     auto bytes = readFile(assetPath(name));
     if (!bytes) logError("{}: cannot read {}", name, assetPath(name));
@@ -70,8 +82,15 @@ bool fileExists(const std::string& path) {
 
 std::optional<std::string> readFile(const std::string& path) {
     if (!fileExists(path)) return std::nullopt;
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);
+    if (failed) return std::nullopt;
+    // One read of the size that the file has is far quicker than growing the bytes block by block; a file that grows
+    // meanwhile is still read to its end.
     std::ifstream file(path, std::ios::binary);
-    std::string bytes;
+    std::string bytes(size, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(file.gcount());
     std::array<char, 1 << 16> block;
     while (file.read(block.data(), block.size()) || file.gcount() > 0) bytes.append(block.data(), file.gcount());
     if (file.bad() || !file.eof()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/json.h"
 
@@ -22,6 +23,9 @@ std::string programFolder();
 /// Where the named asset is. An absolute path stands for itself.
 std::string assetPath(std::string_view name);
 bool assetExists(std::string_view name);
+/// The names of the files in an asset folder, which is "" or ends in a slash, each starting with the folder's name.
+/// Where there are many files to ask after, this is far quicker than asking after each.
+std::vector<std::string> assetsIn(std::string_view folder);
 /// Logs an error naming the file if it cannot be read.
 std::optional<std::string> readAsset(std::string_view name);
 /// Logs an error naming the file, and gives null, if it cannot be read or is malformed.

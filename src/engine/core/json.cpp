@@ -16,11 +16,11 @@ const Json& nullJson() {
 }  // namespace
 
 Json::Json() = default;
-Json::Json(bool value) : type_(Type::Bool), int_(value) {}
-Json::Json(int64_t value) : type_(Type::Int), int_(value), real_(static_cast<double>(value)) {}
+Json::Json(bool value) : storage_(std::in_place_type<bool>, value) {}
+Json::Json(int64_t value) : storage_(std::in_place_type<int64_t>, value) {}
 // JSON has no way to write an infinity or a NaN.
-Json::Json(double value) : type_(Type::Real), real_(std::isfinite(value) ? value : 0) {}
-Json::Json(std::string value) : type_(Type::String), string_(std::move(value)) {}
+Json::Json(double value) : storage_(std::in_place_type<double>, std::isfinite(value) ? value : 0) {}
+Json::Json(std::string value) : storage_(std::in_place_type<std::string>, std::move(value)) {}
 Json::Json(std::string_view value) : Json(std::string(value)) {}
 Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(const Json&) = default;
@@ -29,34 +29,37 @@ Json::~Json() = default;
 
 // Taking a copy first makes it safe to assign a value one of its own members.
 Json& Json::operator=(Json other) noexcept {
-    type_ = other.type_;
-    int_ = other.int_;
-    real_ = other.real_;
-    string_.swap(other.string_);
-    items_.swap(other.items_);
-    members_.swap(other.members_);
+    storage_ = std::move(other.storage_);
     return *this;
+}
+
+template <class Alternative>
+Alternative& Json::become() {
+    if (!std::holds_alternative<Alternative>(storage_)) storage_.emplace<Alternative>();
+    return std::get<Alternative>(storage_);
 }
 
 Json Json::array(std::vector<Json> items) {
     Json json;
-    json.editItems() = std::move(items);
+    json.storage_.emplace<Items>(std::move(items));
     return json;
 }
 
 Json Json::object() {
-    return object({});
+    Json json;
+    json.storage_.emplace<Members>();
+    return json;
 }
 
 Json Json::object(std::initializer_list<Member> members) {
     Json json;
-    json.become(Type::Object);
-    json.members_ = members;
+    json.storage_.emplace<Members>(members);
     return json;
 }
 
 bool Json::asBool(bool fallback) const {
-    return isBool() ? int_ != 0 : fallback;
+    const bool* value = std::get_if<bool>(&storage_);
+    return value ? *value : fallback;
 }
 
 int Json::asInt(int fallback) const {
@@ -65,20 +68,25 @@ int Json::asInt(int fallback) const {
 }
 
 int64_t Json::asInt64(int64_t fallback) const {
-    if (isInt()) return int_;
-    return isNumber() && std::abs(real_) < 0x1p63 ? static_cast<int64_t>(real_) : fallback;
+    if (const int64_t* whole = std::get_if<int64_t>(&storage_)) return *whole;
+    const double real = asDouble();
+    return isNumber() && std::abs(real) < 0x1p63 ? static_cast<int64_t>(real) : fallback;
 }
 
 float Json::asFloat(float fallback) const {
-    return isNumber() && std::abs(real_) <= std::numeric_limits<float>::max() ? static_cast<float>(real_) : fallback;
+    const double real = asDouble();
+    return isNumber() && std::abs(real) <= std::numeric_limits<float>::max() ? static_cast<float>(real) : fallback;
 }
 
 double Json::asDouble(double fallback) const {
-    return isNumber() ? real_ : fallback;
+    if (const int64_t* whole = std::get_if<int64_t>(&storage_)) return static_cast<double>(*whole);
+    const double* real = std::get_if<double>(&storage_);
+    return real ? *real : fallback;
 }
 
 std::string Json::asString(std::string_view fallback) const {
-    return isString() ? string_ : std::string(fallback);
+    const std::string* text = std::get_if<std::string>(&storage_);
+    return text ? *text : std::string(fallback);
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -87,12 +95,14 @@ const Json& Json::operator[](std::string_view key) const {
 }
 
 const Json& Json::operator[](size_t index) const {
-    return index < items_.size() ? items_[index] : nullJson();
+    const Items& all = items();
+    return index < all.size() ? all[index] : nullJson();
 }
 
 const Json* Json::find(std::string_view key) const {
-    const auto member = std::ranges::find(members_, key, &Member::key);
-    return member == members_.end() ? nullptr : &member->value;
+    const Members& all = members();
+    const auto member = std::ranges::find(all, key, &Member::key);
+    return member == all.end() ? nullptr : &member->value;
 }
 
 Json* Json::find(std::string_view key) {
@@ -100,7 +110,19 @@ Json* Json::find(std::string_view key) {
 }
 
 size_t Json::size() const {
-    return isArray() ? items_.size() : members_.size();
+    return isArray() ? items().size() : members().size();
+}
+
+const std::vector<Json>& Json::items() const {
+    static const Items none;
+    const Items* all = std::get_if<Items>(&storage_);
+    return all ? *all : none;
+}
+
+const std::vector<Json::Member>& Json::members() const {
+    static const Members none;
+    const Members* all = std::get_if<Members>(&storage_);
+    return all ? *all : none;
 }
 
 Json& Json::set(std::string_view key, Json value) {
@@ -108,14 +130,14 @@ Json& Json::set(std::string_view key, Json value) {
 }
 
 Json& Json::edit(std::string_view key) {
-    become(Type::Object);
+    Members& all = become<Members>();
     if (Json* value = find(key)) return *value;
-    members_.push_back({std::string(key), Json()});
-    return members_.back().value;
+    return all.emplace_back(std::string(key), Json()).value;
 }
 
 bool Json::erase(std::string_view key) {
-    return std::erase_if(members_, [key](const Member& member) { return member.key == key; }) > 0;
+    Members* all = std::get_if<Members>(&storage_);
+    return all && std::erase_if(*all, [key](const Member& member) { return member.key == key; }) > 0;
 }
 
 Json& Json::push(Json value) {
@@ -123,20 +145,12 @@ Json& Json::push(Json value) {
 }
 
 std::vector<Json>& Json::editItems() {
-    become(Type::Array);
-    return items_;
+    return become<Items>();
 }
 
 bool Json::operator==(const Json& other) const {
-    if (isNumber() && other.isNumber() && type_ != other.type_) return real_ == other.real_;
-    return type_ == other.type_ && int_ == other.int_ && real_ == other.real_ && string_ == other.string_ &&
-           items_ == other.items_ && members_ == other.members_;
-}
-
-void Json::become(Type type) {
-    if (type_ == type) return;
-    *this = Json();
-    type_ = type;
+    if (isNumber() && other.isNumber() && type() != other.type()) return asDouble() == other.asDouble();
+    return storage_ == other.storage_;
 }
 
 }  // namespace velmora

@@ -6,12 +6,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace velmora {
 
 /// A JSON value. Reading never fails: what is absent reads as null, and a value of another type gives the fallback.
 class Json {
+    friend class JsonBuilder;
+    /// Only the builder can name this, and so build a value in place from what it holds.
+    struct Parts {
+        explicit Parts() = default;
+    };
+
 public:
     struct Member;
 
@@ -25,6 +32,8 @@ public:
     Json(std::string value);
     Json(std::string_view value);
     Json(const char* value);
+    template <class Alternative>
+    Json(Parts, Alternative value) : storage_(std::in_place_type<Alternative>, std::move(value)) {}
     Json(const Json&);
     Json(Json&&) noexcept;
     Json& operator=(Json other) noexcept;
@@ -39,13 +48,13 @@ public:
     /// Compact UTF-8 text, members in order.
     std::string dump() const;
 
-    bool isNull() const { return type_ == Type::Null; }
-    bool isBool() const { return type_ == Type::Bool; }
-    bool isInt() const { return type_ == Type::Int; }
-    bool isNumber() const { return type_ == Type::Int || type_ == Type::Real; }
-    bool isString() const { return type_ == Type::String; }
-    bool isArray() const { return type_ == Type::Array; }
-    bool isObject() const { return type_ == Type::Object; }
+    bool isNull() const { return type() == Type::Null; }
+    bool isBool() const { return type() == Type::Bool; }
+    bool isInt() const { return type() == Type::Int; }
+    bool isNumber() const { return type() == Type::Int || type() == Type::Real; }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isObject() const { return type() == Type::Object; }
 
     bool asBool(bool fallback = false) const;
     /// A fraction is cut off; a number that does not fit gives the fallback.
@@ -61,8 +70,10 @@ public:
     const Json* find(std::string_view key) const;
     /// The number of items or members.
     size_t size() const;
-    const std::vector<Json>& items() const { return items_; }
-    const std::vector<Member>& members() const { return members_; }
+    /// Empty unless this is an array.
+    const std::vector<Json>& items() const;
+    /// Empty unless this is an object.
+    const std::vector<Member>& members() const;
 
     // Editing turns a value of another type into the empty object or array that the operation needs.
     // A returned reference lasts until its container is next changed.
@@ -81,16 +92,18 @@ public:
 
 private:
     enum class Type { Null, Bool, Int, Real, String, Array, Object };
-    friend class JsonBuilder;
+    using Items = std::vector<Json>;
+    using Members = std::vector<Member>;
+    /// A value holds only what its type needs, which keeps it small and quick to move: a document is built by moving
+    /// every value into its container. The alternatives follow the order of Type.
+    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Items, Members>;
 
-    void become(Type type);
+    Type type() const { return static_cast<Type>(storage_.index()); }
+    /// The value as the given alternative, which replaces a value of any other type by an empty one.
+    template <class Alternative>
+    Alternative& become();
 
-    Type type_ = Type::Null;
-    int64_t int_ = 0;
-    double real_ = 0;
-    std::string string_;
-    std::vector<Json> items_;
-    std::vector<Member> members_;
+    Storage storage_;
 };
 
 struct Json::Member {

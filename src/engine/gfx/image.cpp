@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -13,7 +14,31 @@ namespace {
 
 constexpr std::string_view kIndexFile = "atlas.json";
 
-using Index = std::map<std::string, Image, std::less<>>;
+/// Lets the index be asked with any text, without making a string of it.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+/// Every picture is asked for by name, thousands of them, and each sprite asks again.
+using Index = std::unordered_map<std::string, Image, NameHash, std::equal_to<>>;
+
+/// Which files the pack holds. Each folder is listed once, which is far quicker than asking after every file.
+class PackFiles {
+public:
+    bool has(const std::string& name) {
+        std::string folder = name.substr(0, name.rfind('/') + 1);
+        if (!listed_.contains(folder)) {
+            for (std::string& file : assetsIn(folder)) files_.insert(std::move(file));
+            listed_.insert(std::move(folder));
+        }
+        return files_.contains(name);
+    }
+
+private:
+    std::unordered_set<std::string> listed_;
+    std::unordered_set<std::string> files_;
+};
 
 Image wholePage(std::shared_ptr<Page> page, PixelSize pixels) {
     const Size size = pixels.asSize();
@@ -22,10 +47,13 @@ Image wholePage(std::shared_ptr<Page> page, PixelSize pixels) {
 
 /// Null where the entry has none, or one that does not fit the picture.
 std::shared_ptr<const Coverage> readCoverage(const std::string& name, const Json& entry, Size pixels) {
-    if (!entry.has("coverage")) return nullptr;
-    const Json& coverage = entry["coverage"];
+    const Json* found = entry.find("coverage");
+    if (!found) return nullptr;
+    const Json& coverage = *found;
     auto read = std::make_shared<Coverage>(Coverage{.stripWidth = coverage["strip"].asFloat()});
-    for (const Json& strip : coverage["strips"].items()) {
+    const std::vector<Json>& strips = coverage["strips"].items();
+    read->strips.reserve(strips.size());
+    for (const Json& strip : strips) {
         read->strips.push_back({strip[0].asFloat(), strip[1].asFloat(), strip[2].asFloat(), strip[3].asFloat()});
     }
     const auto fits = [&](const Coverage::Strip& strip) {
@@ -60,19 +88,25 @@ Index readIndex() {
     Index index;
     if (!assetExists(kIndexFile)) return index;
     const Json atlas = readJsonAsset(kIndexFile);
-    for (const Json& listing : atlas["pages"].items()) {
+    const std::vector<Json>& listings = atlas["pages"].items();
+    size_t pictures = 0;
+    for (const Json& listing : listings) pictures += listing["images"].size();
+    index.reserve(pictures);
+    PackFiles pack;
+    for (const Json& listing : listings) {
         const std::string file = listing["file"].asString();
-        if (!assetExists(file)) logError("{}: the page {} is missing", kIndexFile, file);
+        if (!pack.has(file)) logError("{}: the page {} is missing", kIndexFile, file);
+        const std::vector<Json::Member>& entries = listing["images"].members();
         // A page that is one of several baked to be decoded side by side names the densities of them all, and so
         // comes at the scale that the others do.
         std::vector<float> densities;
         for (const Json& density : listing["densities"].items()) densities.push_back(density.asFloat(1));
         if (densities.empty()) {
-            for (const auto& [name, entry] : listing["images"].members())
-                densities.push_back(entry["density"].asFloat(1));
+            densities.reserve(entries.size());
+            for (const auto& [name, entry] : entries) densities.push_back(entry["density"].asFloat(1));
         }
         const auto page = makeFilePage(file, std::move(densities));
-        for (const auto& [name, entry] : listing["images"].members()) index[name] = readEntry(name, entry, page);
+        for (const auto& [name, entry] : entries) index.insert_or_assign(name, readEntry(name, entry, page));
     }
     return index;
 }

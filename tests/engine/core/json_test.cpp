@@ -18,6 +18,20 @@ TEST(Json, KeepsOrderTextAndWholeNumbersThroughARoundTrip) {
     EXPECT_EQ(json["a"][3].asString().size(), 5u);
 }
 
+TEST(Json, ReadsSpacingEscapesAndEveryFormOfNumber) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" {\"a\" : [ 1 , 2 ] ,\"b\":{}}\t\r\n", R"({"a":[1,2],"b":{}})"},
+        {R"("\ud83d\ude00\/\b\f\n\r\t\u00e9")", "\"😀/\\b\\f\\n\\r\\té\""},
+        {"[999999999999999999,-9223372036854775807,9223372036854775808,1E2,-0.5e-1,-0]",
+         "[999999999999999999,-9223372036854775807,9223372036854776000.0,100.0,-0.05,0]"},
+        {"[0.1,-12.345,0.000001234,123456789.012345,-0.0]", "[0.1,-12.345,0.000001234,123456789.012345,-0.0]"},
+    };
+    for (const auto& [text, dumped] : cases) EXPECT_EQ(Json::parse(text).value_or(Json()).dump(), dumped) << text;
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Json::parse(nested(Json::kMaxDepth)));
+    EXPECT_FALSE(Json::parse(nested(Json::kMaxDepth + 1)));
+}
+
 TEST(Json, WhatIsAbsentMistypedOrTooLargeReadsAsTheFallback) {
     const Json json = Json::parse(R"({"text":"7","big":3000000000,"huge":1e300,"real":-2.9,"list":[1]})").value();
     for (const char* key : {"absent", "text", "big", "huge", "list"}) EXPECT_EQ(json[key].asInt(-1), -1) << key;

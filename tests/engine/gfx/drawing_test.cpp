@@ -55,6 +55,17 @@ TEST_F(Drawing, SizesAreKnownWithoutDecoding) {
     EXPECT_EQ(pageStats().decodes, 0);
 }
 
+TEST_F(Drawing, APageThatThePackLacksIsAnErrorThatNamesIt) {
+    writePicture("pages/kept.png", Bitmap({40, 40}));
+    writeAsset("atlas.json", R"({"pages": [
+        {"file": "pages/kept.png", "images": {"kept.png": {"rect": [0, 0, 40, 40]}}},
+        {"file": "pages/lost.png", "images": {"lost.png": {"rect": [0, 0, 40, 40]}}},
+        {"file": "page.png", "images": {"red.png": {"rect": [0, 0, 40, 40], "density": 2}}}]})");
+    EXPECT_EQ(Image::named("kept.png").size(), (Size{40, 40}));
+    EXPECT_EQ(Image::named("red.png").size(), (Size{20, 20}));
+    EXPECT_TRUE(loggedError("the page pages/lost.png is missing"));
+}
+
 TEST_F(Drawing, OnePageIsOneCallAndWhatIsOutOfSightIsSkipped) {
     Scene& scene = host.show(make<Scene>());
     for (int i = 0; i < 50; ++i) place(scene, i % 2 ? "red.png" : "green.png", {i * 20.0f + 5, 100});
