@@ -45,16 +45,31 @@ int linesAboutSound(const std::string& output) {
     return found;
 }
 
-TEST(Desktop, WithNoSoundCardPlaysInSilenceSaysSoOnceAndSavesWhenToldToEnd) {
-    const VirtualDisplay display;
-    // Sends the search for a device through ALSA, to a card that no computer has.
+/// Sends the search for a sound device through ALSA, to a card that no computer has.
+void withNoSoundCard() {
     setenv("SDL_AUDIODRIVER", "alsa", true);
     setenv("ALSA_CARD", "absent", true);
-    Process game(velmora(""));
+}
+
+/// What the game has printed up to the line that tells that it has no sound device. The sound opens only once the
+/// first frame has been shown, so that line also says that it has.
+std::string outputUpToSilence(Process& game) {
     std::string output;
     for (std::string line; line.find("No sound device") == line.npos; output += line) {
-        ASSERT_NE(line = game.readLine(), "") << output;
+        line = game.readLine();
+        if (line.empty()) {
+            ADD_FAILURE() << "The game ended before it was silent:\n" << output;
+            break;
+        }
     }
+    return output;
+}
+
+TEST(Desktop, WithNoSoundCardPlaysInSilenceSaysSoOnceAndSavesWhenToldToEnd) {
+    const VirtualDisplay display;
+    withNoSoundCard();
+    Process game(velmora(""));
+    std::string output = outputUpToSilence(game);
 
     const Process::Result result = game.terminate();
     output += result.output;
@@ -62,6 +77,20 @@ TEST(Desktop, WithNoSoundCardPlaysInSilenceSaysSoOnceAndSavesWhenToldToEnd) {
     EXPECT_THAT(output, Not(HasSubstr("error")));
     EXPECT_EQ(linesAboutSound(output), 1) << output;
     EXPECT_TRUE(fileExists(scratchFolder() + "velmora/myDB.json"));
+}
+
+TEST(Desktop, OpensItsWindowThroughGlxWhereEglCannotBeLoaded) {
+    const VirtualDisplay display;
+    withNoSoundCard();
+    setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", true);
+    Process game(velmora("--log-level info"));
+    std::string output = outputUpToSilence(game);
+    EXPECT_THAT(output, HasSubstr("so the game tries GLX"));
+
+    const Process::Result result = game.terminate();
+    output += result.output;
+    EXPECT_EQ(result.status, 0) << output;
+    EXPECT_THAT(output, Not(HasSubstr("error")));
 }
 
 // The flags of the help's lines that start with one, such as "  -h, --help  Print this help".

@@ -1,5 +1,6 @@
 #include "engine/gfx/screen.h"
 
+#include <SDL_egl.h>
 #include <X11/Xlib.h>
 
 #include <cmath>
@@ -13,29 +14,30 @@
 namespace velmora {
 namespace {
 
-// The library that SDL loads for OpenGL on X11.
-constexpr auto kOpenGlLibrary = "libGL.so.1";
+// The library that SDL loads for EGL.
+constexpr auto kEglLibrary = "libEGL.so.1";
 
 const char* variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-/// On X11 a window waits for the OpenGL driver, which loads when a display is first asked for its GLX extensions and
-/// takes longer than anything else before the first frame. A connection of its own asks on another thread while SDL
-/// starts its video, and stays until the window is open, so that the driver stays loaded for SDL's.
+/// On X11 a window waits for the OpenGL driver, which loads when a display is first initialised for EGL and takes
+/// longer than anything else before the first frame. A connection of its own initialises it on another thread while
+/// SDL starts its video, and stays until the window is open, so that the driver stays loaded for SDL's.
 class DriverWarmUp {
 public:
     DriverWarmUp() {
         if (!*variable("DISPLAY") || !XInitThreads()) return;
         thread_ = std::thread([this] {
-            display_ = XOpenDisplay(nullptr);
-            library_ = display_ ? SDL_LoadObject(kOpenGlLibrary) : nullptr;
-            using QueryExtensions = const char* (*)(Display*, int);
-            const auto query =
-                library_ ? reinterpret_cast<QueryExtensions>(SDL_LoadFunction(library_, "glXQueryExtensionsString"))
-                         : nullptr;
-            if (query) query(display_, DefaultScreen(display_));
+            library_ = SDL_LoadObject(kEglLibrary);
+            if (!library_) return;
+            const auto displayOf = function<PFNEGLGETPLATFORMDISPLAYPROC>("eglGetPlatformDisplay");
+            const auto initialize = function<PFNEGLINITIALIZEPROC>("eglInitialize");
+            terminate_ = function<PFNEGLTERMINATEPROC>("eglTerminate");
+            if (!displayOf || !initialize || !terminate_ || !(display_ = XOpenDisplay(nullptr))) return;
+            egl_ = displayOf(EGL_PLATFORM_X11_KHR, display_, nullptr);
+            if (egl_ != EGL_NO_DISPLAY && !initialize(egl_, nullptr, nullptr)) egl_ = EGL_NO_DISPLAY;
         });
     }
 
@@ -43,14 +45,22 @@ public:
 
     ~DriverWarmUp() {
         if (thread_.joinable()) thread_.join();
+        if (egl_ != EGL_NO_DISPLAY) terminate_(egl_);
         if (display_) XCloseDisplay(display_);
         if (library_) SDL_UnloadObject(library_);
     }
 
 private:
+    template <class Function>
+    Function function(const char* name) const {
+        return reinterpret_cast<Function>(SDL_LoadFunction(library_, name));
+    }
+
     std::thread thread_;
-    Display* display_ = nullptr;
     void* library_ = nullptr;
+    Display* display_ = nullptr;
+    EGLDisplay egl_ = EGL_NO_DISPLAY;
+    PFNEGLTERMINATEPROC terminate_ = nullptr;
 };
 
 bool startVideo(Screen::Mode mode) {
@@ -77,33 +87,58 @@ Uint32 windowFlags(Screen::Mode mode) {
     return mode == Screen::Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
 }
 
+bool isX11WithEgl() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+           SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+}
+
 }  // namespace
 
 std::unique_ptr<Screen> Screen::open(Mode mode, PixelSize size, const std::string& title) {
     // Only a host that watches for SDL's quit event may let SDL take over the signals.
     if (mode == Mode::Offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::optional<DriverWarmUp> warmUp;
-    if (mode != Mode::Offscreen) warmUp.emplace();
+    if (mode != Mode::Offscreen) {
+        warmUp.emplace();
+        // On X11 EGL opens a window sooner than GLX. A player who names one in SDL_VIDEO_X11_FORCE_EGL gets it.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    }
     if (!startVideo(mode)) return nullptr;
-    std::unique_ptr<Screen> screen(new Screen);
     if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         size = {desktop.w, desktop.h};
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    if (SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                              size.height, windowFlags(mode))) {
-        screen->window_.reset(window, SDL_DestroyWindow);
-        const Uint32 flags = mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
-        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) {
-            screen->renderer_.reset(renderer, SDL_DestroyRenderer);
-        }
+    std::unique_ptr<Screen> screen = openOnVideo(mode, size, title);
+    if (!screen && isX11WithEgl()) {
+        logInfo("EGL cannot draw on this display ({}), so the game tries GLX", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (!startVideo(mode)) return nullptr;
+        screen = openOnVideo(mode, size, title);
     }
-    if (!screen->renderer_) {
+    if (!screen) {
         logError("Cannot draw on a screen of {}x{} ({}). Check that OpenGL is installed.", size.width, size.height,
                  SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return screen;
+}
+
+std::unique_ptr<Screen> Screen::openOnVideo(Mode mode, PixelSize size, const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height, windowFlags(mode));
+    if (!window) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, mode == Mode::Offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_SetError("%s", reason.c_str());
         return nullptr;
     }
+    std::unique_ptr<Screen> screen(new Screen);
+    screen->window_.reset(window, SDL_DestroyWindow);
+    screen->renderer_.reset(renderer, SDL_DestroyRenderer);
     if (mode == Mode::Offscreen) {
         screen->finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }

@@ -50,6 +50,8 @@ public:
 
 private:
     Screen() = default;
+    /// Null, with SDL's error saying why, if the video that has started cannot draw a screen.
+    static std::unique_ptr<Screen> openOnVideo(Mode mode, PixelSize size, const std::string& title);
     Transform toPixels(Size design) const;
 
     std::shared_ptr<SDL_Window> window_;
