@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hosts/desktop/arena/arena_service.h"
+#include "hosts/arena/arena_service.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 #include "data/services.h"
 #include "engine/core/files.h"
 #include "engine/gfx/screen.h"
-#include "hosts/desktop/arena/local_arena.h"
+#include "hosts/desktop/arena_process.h"
 #include "hosts/desktop/hud_keys.h"
 #include "hosts/desktop/options.h"
 
@@ -49,7 +49,7 @@ bool play(const DesktopOptions& options) {
 
     settings().gameServer = withoutFinalSlash(options.gameServer);
     settings().accountServer = withoutFinalSlash(options.accountServer);
-    std::optional<LocalArena> arena;
+    std::optional<ArenaProcess> arena;
     if (options.gameServer.empty() || options.accountServer.empty()) arena.emplace();
     GameApplication game;
     // The driver takes a while to open a screen. A window's size is known before it opens, so the game starts

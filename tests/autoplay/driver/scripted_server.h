@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "hosts/desktop/arena/loopback_server.h"
+#include "hosts/arena/loopback_server.h"
 #include "online/protocol.h"
 
 namespace velmora {

@@ -14,7 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/gfx/bitmap.h"
 #include "engine/ui/text.h"
-#include "hosts/desktop/arena/local_arena.h"
+#include "hosts/arena/local_arena.h"
 #include "town/home/home_city_scene.h"
 
 namespace velmora {

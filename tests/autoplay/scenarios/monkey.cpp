@@ -16,7 +16,7 @@
 #include "data/save/save_batch.h"
 #include "data/ui/window.h"
 #include "engine/core/clock.h"
-#include "hosts/desktop/arena/local_arena.h"
+#include "hosts/arena/local_arena.h"
 #include "town/common/windows.h"
 
 namespace velmora {

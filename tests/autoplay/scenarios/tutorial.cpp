@@ -6,7 +6,7 @@
 #include "battle/screens/game_fail.h"
 #include "battle/screens/plot_layer.h"
 #include "data/global.h"
-#include "hosts/desktop/arena/local_arena.h"
+#include "hosts/arena/local_arena.h"
 
 namespace velmora {
 namespace {

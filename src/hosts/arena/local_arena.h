@@ -3,8 +3,8 @@
 #include <mutex>
 #include <optional>
 
-#include "hosts/desktop/arena/arena_service.h"
-#include "hosts/desktop/arena/loopback_server.h"
+#include "hosts/arena/arena_service.h"
+#include "hosts/arena/loopback_server.h"
 
 namespace velmora {
 
@@ -16,9 +16,11 @@ public:
     /// Seconds since 1970, as the local wall clock counts them.
     static std::int64_t wallClock();
 
-    /// Enters itself in `settings()` for each server that has no address there. Its database lies in the save folder,
-    /// and is not opened before the first request.
+    /// On a free port, entered in `settings()` for each server that has no address there. Its database lies in the save
+    /// folder, and is not opened before the first request.
     explicit LocalArena(Clock clock = wallClock);
+    /// On `listening`, a socket that listens on loopback already, with its database at `databasePath`.
+    LocalArena(int listening, std::string databasePath);
 
 private:
     void serve(const httplib::Request& request, httplib::Response& response);

@@ -13,13 +13,15 @@ struct Response;
 
 namespace velmora {
 
-/// Answers HTTP on a free port that only this machine can reach, on threads of its own.
+/// Answers HTTP on a port that only this machine can reach, on threads of its own.
 class LoopbackServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    /// `handler` gets every GET and POST, possibly several at once.
+    /// On a free port. `handler` gets every GET and POST, possibly several at once.
     explicit LoopbackServer(const Handler& handler);
+    /// On `listening`, a socket that is bound to loopback and listens already, which the server then owns.
+    LoopbackServer(const Handler& handler, int listening);
     ~LoopbackServer();
 
     /// Without a final slash; empty when no port could be had.

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "hosts/desktop/arena/database.h"
+#include "hosts/arena/database.h"
 #include "online/protocol.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "hosts/desktop/arena/arena_service.h"
+#include "hosts/arena/arena_service.h"
 
 #include <algorithm>
 #include <charconv>

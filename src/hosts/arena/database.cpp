@@ -1,4 +1,4 @@
-#include "hosts/desktop/arena/database.h"
+#include "hosts/arena/database.h"
 
 #include <sqlite3.h>
 #include <stdexcept>

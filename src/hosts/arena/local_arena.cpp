@@ -1,4 +1,4 @@
-#include "hosts/desktop/arena/local_arena.h"
+#include "hosts/arena/local_arena.h"
 
 #include <httplib.h>
 #include <ctime>
@@ -39,6 +39,11 @@ LocalArena::LocalArena(Clock clock)
         if (address->empty()) *address = server_.url();
     }
 }
+
+LocalArena::LocalArena(int listening, std::string databasePath)
+    : databasePath_(std::move(databasePath)),
+      clock_(wallClock),
+      server_(std::bind_front(&LocalArena::serve, this), listening) {}
 
 void LocalArena::serve(const httplib::Request& request, httplib::Response& response) {
     const std::optional<Call> call = callAt(request.path);
