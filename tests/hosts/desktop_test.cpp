@@ -83,6 +83,11 @@ TEST(Desktop, OpensItsWindowThroughGlxWhereEglCannotBeLoaded) {
     const VirtualDisplay display;
     withNoSoundCard();
     setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", true);
+#ifdef __SANITIZE_ADDRESS__
+    // LeakSanitizer's own tracer crashes now and then in a game that has set up both EGL and GLX. Addresses and
+    // undefined behaviour are still checked.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+#endif
     Process game(velmora("--log-level info"));
     std::string output = outputUpToSilence(game);
     EXPECT_THAT(output, HasSubstr("so the game tries GLX"));

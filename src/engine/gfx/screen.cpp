@@ -43,8 +43,14 @@ public:
 
     DriverWarmUp(const DriverWarmUp&) = delete;
 
-    ~DriverWarmUp() {
+    /// Waits until the driver is loaded and initialised. SDL waits for the load in any case, and two displays that
+    /// initialise the driver at once can make it lose the program's path, which LeakSanitizer then reports.
+    void finish() {
         if (thread_.joinable()) thread_.join();
+    }
+
+    ~DriverWarmUp() {
+        finish();
         if (egl_ != EGL_NO_DISPLAY) terminate_(egl_);
         if (display_) XCloseDisplay(display_);
         if (library_) SDL_UnloadObject(library_);
@@ -107,6 +113,7 @@ std::unique_ptr<Screen> Screen::open(Mode mode, PixelSize size, const std::strin
     if (SDL_DisplayMode desktop; mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         size = {desktop.w, desktop.h};
     }
+    if (warmUp) warmUp->finish();
     std::unique_ptr<Screen> screen = openOnVideo(mode, size, title);
     if (!screen && isX11WithEgl()) {
         logInfo("EGL cannot draw on this display ({}), so the game tries GLX", SDL_GetError());
