@@ -74,10 +74,21 @@ bool GameData::spend(Currency currency, long long price) {
     return true;
 }
 
-void GameData::refund(Currency currency, long long price) {
-    if (price <= 0) return;
+bool GameData::hold(Currency currency, long long price) {
+    if (!spend(currency, price)) return false;
+    if (currency == Currency::Diamond) diamondsHeld_ += price;
+    return true;
+}
+
+void GameData::settle(Currency currency, long long price, bool kept) {
+    if (currency == Currency::Diamond) diamondsHeld_ -= price;
+    if (kept || price <= 0) return;
     if (currency == Currency::Diamond) add(saveData().diamondsSpent, -price);
     currency == Currency::Gold ? addGold(price) : addDiamond(price);
+}
+
+int GameData::diamondsSpent() const {
+    return saturate(saveData().diamondsSpent - diamondsHeld_);
 }
 
 bool GameData::useFreeRevive() {

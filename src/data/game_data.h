@@ -27,8 +27,13 @@ public:
     void addDiamond(long long delta);
     /// Takes `price` if the balance covers it.
     [[nodiscard]] bool spend(Currency currency, long long price);
-    /// Gives back what `spend` took for a purchase that did not happen, so that it no longer counts as spent.
-    void refund(Currency currency, long long price);
+    /// Takes `price`, if the balance covers it, for a purchase that a server settles later. Until then it does not
+    /// count as spent.
+    [[nodiscard]] bool hold(Currency currency, long long price);
+    /// Keeps what `hold` took, or gives it back as though it had never been spent.
+    void settle(Currency currency, long long price, bool kept);
+    /// What the settled purchases took.
+    int diamondsSpent() const;
 
     /// Uses up one of the free revives, if any is left.
     [[nodiscard]] bool useFreeRevive();
@@ -61,6 +66,9 @@ private:
 
     std::array<std::vector<Skill>, kHeroIds.size()> skills_;
     std::vector<Mission> missions_;
+    // The save counts a held price as spent, so that a game that ends before the answer keeps it, as an answer
+    // that never came does.
+    long long diamondsHeld_ = 0;
 };
 
 inline GameData& gameData() {

@@ -70,16 +70,18 @@ void ArenaClient::requestRun() {
 }
 
 void ArenaClient::buyActionPoints() {
-    // Paid before the request goes, so that the diamonds cannot be spent twice while it is under way.
-    if (purchaseInFlight || !gameData().spend(Currency::Diamond, kPurchasePrice)) return;
+    if (purchaseInFlight) return tell("上一次购买还未完成，请稍后！");
+    // Held before the request goes, so that the diamonds cannot be spent twice while it is under way.
+    if (!gameData().hold(Currency::Diamond, kPurchasePrice)) return;
     purchaseInFlight = true;
+    if (view_) view_->showPurchaseUnderWay(true);
     send(Call::BuyAp);
 }
 
 void ArenaClient::updateAPtime() {
     if (ap_.secondsToNext == 0 || ap_.points >= kMaxAp) return;
     if (--ap_.secondsToNext == 0) send(Call::Query);
-    if (view_) view_->showActionPoints(ap_);
+    if (view_) view_->showActionPoints(ap_, true);
 }
 
 void ArenaClient::send(Call call, int link) {
@@ -91,10 +93,14 @@ void ArenaClient::send(Call call, int link) {
 
 void ArenaClient::receive(Call call, const Reply& reply, int link) {
     if (call == Call::UseAp) runRequested_ = false;
-    if (call == Call::BuyAp) {
-        purchaseInFlight = false;
-        if (!reply.arrived || reply.ret != Ret::Ok) gameData().refund(Currency::Diamond, kPurchasePrice);
-    }
+    handle(call, reply, link);
+    // After what the answer says for itself, so that the player reads the reason before the refund.
+    if (call == Call::BuyAp) settlePurchase(reply);
+    // Points that the server may or may not have taken or granted are what it says it holds.
+    if ((call == Call::BuyAp || call == Call::UseAp) && reply.sent && !reply.ret) send(Call::Query);
+}
+
+void ArenaClient::handle(Call call, const Reply& reply, int link) {
     if (!reply.arrived) return tell(kNetworkTip);
     if (!reply.ret) return;
     if (const auto next = reply.ret == Ret::Ok ? accept(call, reply.body) : handleRefusal(call, *reply.ret))
@@ -137,7 +143,7 @@ std::optional<Call> ArenaClient::accept(Call call, const Json& body) {
         case Call::BuyAp:
             analytics().buy("tili", 1, kPurchasePrice);
             ap_ = {.points = amountOf(body["ap"], ap_.points)};
-            if (view_) view_->showActionPoints(ap_);
+            if (view_) view_->showActionPoints(ap_, false);
             tell("体力购买成功");
             break;
         case Call::Notice: break;
@@ -166,9 +172,18 @@ std::optional<Call> ArenaClient::handleRefusal(Call call, Ret ret) {
     return std::nullopt;
 }
 
+void ArenaClient::settlePurchase(const Reply& reply) {
+    purchaseInFlight = false;
+    if (view_) view_->showPurchaseUnderWay(false);
+    // The price goes back only when the server has certainly granted nothing: it refused, or never heard of it.
+    const bool refused = !reply.sent || (reply.ret && reply.ret != Ret::Ok);
+    gameData().settle(Currency::Diamond, kPurchasePrice, !refused);
+    if (refused) tell("购买未成功，100钻石已退还");
+}
+
 void ArenaClient::takeActionPoints(const Json& body) {
     ap_ = {amountOf(body["ap"], ap_.points), amountOf(body["aptime"], ap_.secondsToNext)};
-    if (view_) view_->showActionPoints(ap_);
+    if (view_) view_->showActionPoints(ap_, false);
 }
 
 void ArenaClient::tell(std::string_view text) {

@@ -30,11 +30,14 @@ class ArenaView {
 public:
     virtual void showMessage(std::string_view text) = 0;
     virtual void showRanking(const Ranking& ranking) = 0;
-    virtual void showActionPoints(const ActionPoints& ap) = 0;
+    /// `ticked` after a second of the countdown, which shows even once it has reached 0 and new figures are asked for.
+    virtual void showActionPoints(const ActionPoints& ap, bool ticked) = 0;
     virtual void showName(const std::string& name) = 0;
     /// The reward has been granted by then.
     virtual void showSeasonReward(int rank, const std::string& description) = 0;
     virtual void offerActionPoints() = 0;
+    /// From the moment a purchase is paid until its answer, or the lack of one, settles it.
+    virtual void showPurchaseUnderWay(bool underWay) = 0;
     virtual void startGame() = 0;
 
 protected:
@@ -55,7 +58,7 @@ public:
     void uploadScore() { send(Call::UploadScore); }
     void rename(std::string_view name);
     void requestRun();
-    /// Takes the price now, and gives it back unless the server accepts.
+    /// Takes the price now, and gives it back only if the server refuses or cannot be reached.
     void buyActionPoints();
     /// Once a second.
     void updateAPtime();
@@ -64,8 +67,10 @@ private:
     /// `link` counts the requests that have followed from one another, this one included.
     void send(Call call, int link = 1);
     void receive(Call call, const Reply& reply, int link);
+    void handle(Call call, const Reply& reply, int link);
     std::optional<Call> accept(Call call, const Json& body);
     std::optional<Call> handleRefusal(Call call, Ret ret);
+    void settlePurchase(const Reply& reply);
     void takeActionPoints(const Json& body);
     void tell(std::string_view text);
 

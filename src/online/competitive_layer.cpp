@@ -25,6 +25,9 @@ constexpr int kMedals = 3;
 constexpr float kRowHeight = 25;
 constexpr int kArenaStageType = 3;
 constexpr int kFirstWaveSeconds = 120;
+constexpr int kUnderWayTag = PurchaseDialog::kTag + 2;
+/// How long a tip stands before it rises away and the next one may show.
+constexpr float kTipSeconds = 1;
 
 Ref<Widget> makeRow(int rank, const RankEntry& entry) {
     Ref<Widget> row = loadLayout("u29_2.json");
@@ -107,8 +110,18 @@ void CompetitiveLayer::addBox(std::string_view layoutFile, std::string_view labe
     bind(box.get<Widget>("button_0"), [&box] { box.removeFromParent(); });
 }
 
+// Tips that come together take turns, so that each can be read.
 void CompetitiveLayer::showMessage(std::string_view text) {
-    add(FadeTips::rising(text), PurchaseDialog::kTag + 1);
+    tips_.emplace_back(text);
+    if (tips_.size() == 1) showNextTip();
+}
+
+void CompetitiveLayer::showNextTip() {
+    add(FadeTips::rising(tips_.front(), kTipSeconds), PurchaseDialog::kTag + 1);
+    after("next tip", kTipSeconds, [this] {
+        tips_.pop_front();
+        if (!tips_.empty()) showNextTip();
+    });
 }
 
 void CompetitiveLayer::showRanking(const Ranking& ranking) {
@@ -129,9 +142,9 @@ void CompetitiveLayer::showRanking(const Ranking& ranking) {
     }
 }
 
-void CompetitiveLayer::showActionPoints(const ActionPoints& ap) {
+void CompetitiveLayer::showActionPoints(const ActionPoints& ap, bool ticked) {
     const int seconds = ap.secondsToNext;
-    const bool recovering = seconds > 0 && ap.points < kMaxAp;
+    const bool recovering = (seconds > 0 || ticked) && ap.points < kMaxAp;
     setNumber("label_41", ap.points);
     setText("label_43", recovering ? fmt::format("{:02}:{:02}秒后，恢复1点体力", seconds / 60, seconds % 60) : "");
 }
@@ -155,6 +168,11 @@ void CompetitiveLayer::offerActionPoints() {
                                  .price = ArenaClient::kPurchasePrice,
                                  .paidLater = true,
                                  .deliver = [this] { client_->buyActionPoints(); }});
+}
+
+void CompetitiveLayer::showPurchaseUnderWay(bool underWay) {
+    removeChild(kUnderWayTag);
+    if (underWay) add(FadeTips::panel("正在购买体力，请稍后……"), kUnderWayTag, kUnderWayTag);
 }
 
 void CompetitiveLayer::startGame() {

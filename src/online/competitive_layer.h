@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "data/ui/window.h"
 #include "online/arena_client.h"
 
@@ -20,18 +22,21 @@ protected:
 private:
     void showMessage(std::string_view text) override;
     void showRanking(const Ranking& ranking) override;
-    void showActionPoints(const ActionPoints& ap) override;
+    void showActionPoints(const ActionPoints& ap, bool ticked) override;
     void showName(const std::string& name) override;
     void showSeasonReward(int rank, const std::string& description) override;
     void offerActionPoints() override;
+    void showPurchaseUnderWay(bool underWay) override;
     void startGame() override;
 
     void addHero();
     void start();
     void askForName();
     void addBox(std::string_view layoutFile, std::string_view label, std::string_view text);
+    void showNextTip();
 
     Ref<ArenaClient> client_;
+    std::deque<std::string> tips_;
 };
 
 /// "01:02:05" for 3725.

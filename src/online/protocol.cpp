@@ -44,6 +44,11 @@ const Route& routeOf(Call call) {
     return kRoutes[indexOf(call) - 1];
 }
 
+/// The rest change what the server holds, so that each is sent once: a lost answer is no reason to send it again.
+bool onlyReads(Call call) {
+    return call == Call::Ranking || call == Call::Query || call == Call::Notice;
+}
+
 std::string replaced(std::string text, std::string_view part, std::string_view by) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + by.size()))
         text.replace(at, part.size(), by);
@@ -74,9 +79,9 @@ std::string formOf(Call call, std::string_view name) {
 }
 
 Reply readReply(Call call, const http::Response& response) {
-    if (!response.succeeded() || response.status != kStatusOk) return {};
+    if (!response.succeeded() || response.status != kStatusOk) return {.sent = response.sent};
     const bool bringsAccountId = call == Call::NewVisitor;
-    if (!bringsAccountId) logDebug("load_str = {}", masked(response.body));
+    if (!bringsAccountId) logDebug("load_str = {}", printable(masked(response.body)));
 
     std::string error;
     Reply reply{.arrived = true, .body = Json::parse(response.body, &error).value_or(Json())};
@@ -101,7 +106,8 @@ http::Request buildRequest(Call call, std::string_view name) {
     http::Request request{.url = server + std::string(route.path),
                           .method = route.method,
                           .tag = std::string(route.tag),
-                          .maxResponseBytes = kMaxReplyBytes};
+                          .maxResponseBytes = kMaxReplyBytes,
+                          .once = !onlyReads(call)};
     if (route.method == Post) {
         request.url += '?';
         request.body = formOf(call, name);

@@ -36,6 +36,9 @@ inline constexpr std::string_view kDefaultName = "Player";
 struct Reply {
     /// Whether the server answered with status 200.
     bool arrived = false;
+    /// False only when the request certainly never reached the server, so that it cannot have acted on it. Where it
+    /// was sent and no answer could be read, what it did is unknown.
+    bool sent = true;
     /// Null unless it was JSON.
     Json body;
     /// Nothing unless the body holds a whole number for it.

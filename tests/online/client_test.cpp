@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include "autoplay/driver/scripted_server.h"
 #include "autoplay/driver/town_fixture.h"
@@ -8,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "online/competitive_layer.h"
+#include "town/missions/mission_rules.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +19,9 @@ using enum Call;
 constexpr auto kRanked =
     R"({"ret":0,"my":{"rank":2,"score":7,"livetime":3725,"name":"me"},"ap":5,"aptime":76,"list":[{"name":"a"},{}]})";
 constexpr auto kNetworkTip = "网络异常，暂时无法竞技";
+constexpr auto kUnderWay = "正在购买体力，请稍后……";
+constexpr auto kGivenBack = "购买未成功，100钻石已退还";
+constexpr auto kHeld = R"({"ret":0,"ap":65,"aptime":0})";
 
 class Online : public TownTest {
 protected:
@@ -38,6 +43,18 @@ protected:
         host.press(TestHost::middleOf(*host.findShown(path)));
         host.release();
         stepOn(30);
+    }
+    /// While an answer is held back, replies that are not come in their own time.
+    void stepUntilShown(std::string_view path) {
+        for (int tries = 0; tries < 1000 && !shows(path); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            stepOn(1);
+        }
+        ASSERT_TRUE(shows(path));
+    }
+    void openBuyDialog() {
+        openArena();
+        press("Arena/button_1");
     }
 
     ScriptedServer server;
@@ -71,6 +88,15 @@ TEST_F(Online, TheAccountChainRunsToTheRankingAndKeepsTheIdOutOfTheLog) {
     EXPECT_EQ(textOf("mine/label_3"), "01:02:05");
 }
 
+TEST_F(Online, AServersBodyIsLoggedOnOneLineWithItsOddBytesEscaped) {
+    server.script(Ranking, {std::string("{\"ret\":6}\0\xff\r\n12:00:00.000 info: forged", 38)});
+    setLogLevel(LogLevel::Debug);
+    testing::internal::CaptureStderr();
+    openArena();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(R"(load_str = {"ret":6}\x00\xff\x0d\n12:00:00.000 info: forged)"), log.npos) << log;
+}
+
 TEST_F(Online, AnEndlessChainEndsAfterTenRequests) {
     server.script(Ranking, {R"({"ret":6})"});
     server.script(Login, {R"({"ret":0})"});
@@ -91,12 +117,17 @@ TEST_F(Online, TheCountdownAsksForNewsWhenItRunsOut) {
     openArena();
     host.wait(1);
     EXPECT_EQ(textOf("label_43"), "01:15秒后，恢复1点体力");
+    {
+        const auto newsHeldBack = server.hang(Query);
+        stepOn(76 * 60);
+        EXPECT_EQ(textOf("label_43"), "00:00秒后，恢复1点体力");
+    }
     host.wait(400);
     EXPECT_EQ(textOf("label_41"), "60");
     EXPECT_EQ(timesCalled(Query), 1);
 }
 
-TEST_F(Online, ABadAnswerNeitherStartsARunNorCostsADiamond) {
+TEST_F(Online, ABadAnswerStartsNoRun) {
     const ScriptedServer::Answer answers[] = {{R"({"ret":0})", 500},
                                               "",
                                               "\xff<html>",
@@ -109,19 +140,16 @@ TEST_F(Online, ABadAnswerNeitherStartsARunNorCostsADiamond) {
                                               std::string(100'000, '[')};
     for (const ScriptedServer::Answer& answer : answers) {
         server.script(Ranking, {answer, kRanked});
-        server.script(UseAp, {answer, R"({"ret":8})"});
-        server.script(BuyAp, {answer});
+        server.script(UseAp, {answer});
         openArena();
         EXPECT_EQ(showsText(kNetworkTip), answer.status != 200);
         press("Arena/button_1", 0.5f);
         EXPECT_TRUE(showsText("正在更新数据，请稍后！"));
 
         openArena();
-        for (const char* button : {"Arena/button_1", "Arena/button_1", "Arena/Button_3"}) press(button);
-        EXPECT_TRUE(shows("Arena"));
-        EXPECT_EQ(gameData().getCurrentDiamond(), 100) << answer.body.substr(0, 40);
+        for (const char* button : {"Arena/button_1", "Arena/button_1"}) press(button);
+        EXPECT_TRUE(shows("Arena")) << answer.body.substr(0, 40);
     }
-    EXPECT_EQ(timesCalled(BuyAp), std::ssize(answers));
 }
 
 TEST_F(Online, EachBoxClosesItselfAndTheNameDialogCanBeDismissed) {
@@ -172,14 +200,17 @@ TEST_F(Online, WhileTheServerHangsTheGameRunsOnAndALateYesStartsNoRun) {
     EXPECT_TRUE(shows("SystemMenu"));
 }
 
-TEST_F(Online, APurchaseIsPaidWhenItIsSentAndKeptOnlyIfTheServerAcceptsEvenAfterTheWindowHasGone) {
+TEST_F(Online, APurchaseIsPaidWhenItIsSentAndSettledByTheServerEvenAfterTheWindowHasGone) {
     struct Case {
         ScriptedServer::Answer answer;
         int diamondsLeft;
     };
     const Case cases[] = {
-        {R"({"ret":0,"ap":65})", 0},  {R"({"ret":9})", 100}, {R"({"ret":5})", 100},
-        {{R"({"ret":0})", 500}, 100}, {"{}", 100},
+        {R"({"ret":0,"ap":65})", 0},
+        {R"({"ret":9})", 100},
+        {R"({"ret":5})", 100},
+        {{R"({"ret":0})", 500}, 0},
+        {"{}", 0},
     };
     for (const auto& [answer, diamondsLeft] : cases) {
         SCOPED_TRACE(answer.body);
@@ -199,6 +230,104 @@ TEST_F(Online, APurchaseIsPaidWhenItIsSentAndKeptOnlyIfTheServerAcceptsEvenAfter
         EXPECT_EQ(saveData().diamondsSpent, 100 - diamondsLeft);
     }
     EXPECT_EQ(timesCalled(BuyAp), std::ssize(cases));
+}
+
+TEST_F(Online, APurchaseIsGivenBackOnlyWhenTheServerRefusedItOrNeverHeardOfIt) {
+    struct Case {
+        ScriptedServer::Answer answer;
+        bool givenBack;
+        bool reachable = true;
+    };
+    const Case cases[] = {
+        {R"({"ret":0,"ap":65})", false},
+        {R"({"ret":9})", true},
+        {R"({"ret":1})", true},
+        {"", true, false},
+        // The server may have granted the points: they are what it then says it holds.
+        {ScriptedServer::Answer::dropped(), false},
+        {{R"({"ret":0})", 502}, false},
+        {"\xff<html>", false},
+        {"{}", false},
+    };
+    server.script(UseAp, {R"({"ret":8})"});
+    server.script(Query, {kHeld});
+    for (const auto& [answer, givenBack, reachable] : cases) {
+        SCOPED_TRACE(answer.body);
+        server.script(BuyAp, {answer});
+        setBalances(0, 100);
+        saveData().diamondsSpent = 0;
+        openBuyDialog();
+        const long queries = timesCalled(Query);
+        if (!reachable) settings().gameServer = "http://127.0.0.1:1";
+        {
+            const auto hanging = server.hang();
+            tapWithoutWaiting("Purchase/Button_3");
+            // Without a server, the outcome may be known already.
+            if (reachable) {
+                EXPECT_TRUE(showsText(kUnderWay));
+                EXPECT_EQ(gameData().getCurrentDiamond(), 0);
+                EXPECT_EQ(gameData().diamondsSpent(), 0) << "counted once settled";
+            }
+        }
+        settings().gameServer = server.url();
+        EXPECT_TRUE(host.waitUntil([] { return showsText(kGivenBack); }, 3) == givenBack);
+        EXPECT_FALSE(showsText(kUnderWay));
+        EXPECT_EQ(gameData().getCurrentDiamond(), givenBack ? 100 : 0);
+        EXPECT_EQ(gameData().diamondsSpent(), givenBack ? 0 : 100);
+        EXPECT_EQ(textOf("label_41"), givenBack ? "5" : "65");
+        const bool unknown = !givenBack && answer.body != R"({"ret":0,"ap":65})";
+        EXPECT_EQ(timesCalled(Query) - queries, unknown ? 1 : 0);
+    }
+    EXPECT_EQ(timesCalled(BuyAp), std::ssize(cases) - 1) << "each reached the server once";
+}
+
+TEST_F(Online, SpendingPointsIsSentOnceWhenItsConnectionDropsAndTheServerIsAskedWhatItHolds) {
+    server.script(UseAp, {ScriptedServer::Answer::dropped()});
+    server.script(Query, {R"({"ret":0,"ap":45,"aptime":200})"});
+    openArena();
+    press("Arena/button_1");
+    EXPECT_TRUE(showsText(kNetworkTip));
+    EXPECT_EQ(timesCalled(UseAp), 1);
+    EXPECT_EQ(textOf("label_41"), "45");
+    EXPECT_TRUE(shows("Arena"));
+}
+
+// The answer comes after the engine has given up on it; meanwhile the player buys again and claims a mission.
+TEST_F(Online, ALateAcceptanceKeepsTheDiamondsAndShowsTheServersPoints) {
+    server.script(UseAp, {R"({"ret":8})"});
+    server.script(BuyAp, {R"({"ret":0,"ap":65})"});
+    server.script(Query, {kHeld});
+    setBalances(0, 200);
+    const Mission& tier = *gameData().currentMission(MissionType::DiamondsSpent);
+    const int target = tier.record().consumeDiamond;
+    saveData().diamondsSpent = target - 50;
+    openBuyDialog();
+    {
+        const auto answerHeldBack = server.hang(BuyAp);
+        tapWithoutWaiting("Purchase/Button_3");
+        EXPECT_TRUE(showsText(kUnderWay));
+        EXPECT_EQ(tier.getMissionNoFinishValue(), fmt::format("{}/{}", target - 50, target));
+        EXPECT_EQ(claimMission(tier), Claim::Refused);
+
+        tapWithoutWaiting("Arena/button_1");
+        stepUntilShown("Purchase/Button_3");
+        tapWithoutWaiting("Purchase/Button_3");
+        EXPECT_TRUE(showsText("上一次购买还未完成，请稍后！"));
+        EXPECT_FALSE(shows("Purchase"));
+        EXPECT_EQ(gameData().getCurrentDiamond(), 100);
+
+        host.wait(1);  // Until the engine gives up.
+        EXPECT_TRUE(showsText(kNetworkTip));
+    }
+    host.wait(1);
+    EXPECT_FALSE(showsText(kGivenBack));
+    EXPECT_EQ(gameData().getCurrentDiamond(), 100);
+    EXPECT_EQ(textOf("label_41"), "65");
+    EXPECT_NE(claimMission(tier), Claim::Refused);
+    // The server takes the request once it is let go.
+    for (int tries = 0; tries < 1000 && timesCalled(BuyAp) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(timesCalled(BuyAp), 1);
 }
 
 TEST_F(Online, TheBuyDialogClicksWithTheSoundOff) {

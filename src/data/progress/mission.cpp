@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/game_data.h"
 #include "data/global.h"
 #include "data/progress/world_progress.h"
 #include "data/save/data_base.h"
@@ -18,7 +19,7 @@ std::optional<Tally> tallyOf(const MissionBase& mission) {
     const SaveData& save = saveData();
     switch (mission.missionType) {
         case MissionType::StagesCleared: return Tally{save.stagesCleared, mission.passNum};
-        case MissionType::DiamondsSpent: return Tally{save.diamondsSpent, mission.consumeDiamond};
+        case MissionType::DiamondsSpent: return Tally{gameData().diamondsSpent(), mission.consumeDiamond};
         case MissionType::Daily: return Tally{save.diamondsRecharged, mission.rechargeDiamond};
         case MissionType::Swords: return Tally{save.swords, mission.sword};
         case MissionType::Rods: return Tally{save.rods, mission.rod};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -31,7 +32,57 @@ Log& theLog() {
     return log;
 }
 
+/// The character that starts `text` and the bytes it takes, unless they are not well-formed UTF-8.
+std::optional<std::pair<char32_t, size_t>> decodeUtf8(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return std::pair{char32_t{lead}, size_t{1}};
+    const size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() < length) return std::nullopt;
+    char32_t character = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        character = character << 6 | (next & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+    if (character < kSmallest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    return std::pair{character, length};
+}
+
+/// Control characters of both ranges, and the separators that would start a new line.
+bool isControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 || character == 0x2029;
+}
+
 }  // namespace
+
+std::string printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const auto decoded = decodeUtf8(text);
+        if (!decoded) {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[0]));
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto [character, length] = *decoded;
+        if (character == '\\') {
+            shown += "\\\\";
+        } else if (character == '\n') {
+            shown += "\\n";
+        } else if (character < 0x80 && isControl(character)) {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned>(character));
+        } else if (isControl(character)) {
+            shown += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+        } else {
+            shown += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
+}
 
 void detail::writeLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
     if (level < logLevel && level != LogLevel::Error) return;

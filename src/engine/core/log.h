@@ -19,6 +19,10 @@ inline void setLogLevel(LogLevel level) {
     detail::logLevel = level;
 }
 
+/// Text from outside, fit for one line of the log: valid UTF-8 stays as it is, while backslashes, control characters,
+/// line separators and bytes that are not UTF-8 become escapes (`\\`, `\n`, `\u2028`, `\xff`).
+std::string printable(std::string_view text);
+
 /// The errors logged since the last call, oldest first, whatever the level. Only the first hundred are kept.
 std::vector<std::string> takeLoggedErrors();
 /// How many errors this process has logged.

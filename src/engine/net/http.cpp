@@ -80,6 +80,7 @@ public:
         if (!multi) {
             ended_ = true;
             response_.error = "There is no libcurl, so the game is offline";
+            response_.sent = false;
             return;
         }
         multi_ = multi;
@@ -97,6 +98,10 @@ public:
         long status = 0;
         curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
+        // curl stamps the moment before a request goes out with at least a microsecond.
+        curl_off_t untilSending = 0;
+        curl().easy_getinfo(easy_.get(), CURLINFO_PRETRANSFER_TIME_T, &untilSending);
+        response_.sent = untilSending > 0;
         if (result != CURLE_OK) {
             response_.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl().easy_strerror(result);
             response_.body.clear();
@@ -120,6 +125,8 @@ private:
         set(CURLOPT_NOPROXY, directHosts().c_str());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeoutMillis));
+        // curl sends a request again by itself when a connection that it reused closes before any answer.
+        if (request_.once) set(CURLOPT_FRESH_CONNECT, 1L);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (request_.method == Method::Post) {

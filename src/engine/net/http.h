@@ -16,6 +16,9 @@ struct Request {
     std::string tag;   // Comes back in the response.
     int timeoutMillis = 15'000;
     size_t maxResponseBytes = 8 << 20;
+    /// Whether it changes what the server holds, so that it may reach it only once. It goes on a new connection, so
+    /// that curl never sends it again, as it would after finding a kept-alive connection closed.
+    bool once = false;
 };
 
 struct Response {
@@ -23,6 +26,8 @@ struct Response {
     int status = 0;  // 0 if no reply came.
     std::string body;
     std::string error;  // Why the request failed; empty after a whole reply with a 2xx status.
+    /// False only when the request certainly never reached the server: no connection to it could be made.
+    bool sent = true;
 
     bool succeeded() const { return error.empty(); }
 };

@@ -65,20 +65,25 @@ TEST_F(Http, CarriesBinaryBodiesAndEscapedQueriesPastAnyProxy) {
     EXPECT_EQ(fetch({.url = url("/moved?to=/large")}).body.size(), 1000u);
 }
 
-TEST_F(Http, EveryFailureCompletesLaterWithAReasonAndNoBody) {
-    const http::Request cases[] = {
-        {.url = ""},
-        {.url = "http://127.0.0.1:1/"},
-        {.url = "file:///etc/passwd"},
-        {.url = url("/moved?to=file:///etc/passwd")},
-        {.url = url("/absent")},
-        {.url = url("/large"), .maxResponseBytes = 999},
-        {.url = url("/stall"), .timeoutMillis = 50},
+TEST_F(Http, EveryFailureCompletesLaterWithAReasonAndNoBodyAndSaysWhetherItWasSent) {
+    struct Case {
+        http::Request request;
+        bool sent;
     };
-    for (const http::Request& request : cases) {
+    const Case cases[] = {
+        {{.url = ""}, false},
+        {{.url = "http://127.0.0.1:1/"}, false},
+        {{.url = "file:///etc/passwd"}, false},
+        {{.url = url("/moved?to=file:///etc/passwd")}, true},
+        {{.url = url("/absent")}, true},
+        {{.url = url("/large"), .maxResponseBytes = 999}, true},
+        {{.url = url("/stall"), .timeoutMillis = 50}, true},
+    };
+    for (const auto& [request, sent] : cases) {
         const http::Response response = fetch(request);
         EXPECT_FALSE(response.succeeded()) << request.url;
         EXPECT_EQ(response.body, "") << request.url;
+        EXPECT_EQ(response.sent, sent) << request.url;
     }
 }
 
