@@ -5,7 +5,7 @@ import json
 import sys
 import time
 import traceback
-from concurrent.futures import ProcessPoolExecutor
+from concurrent.futures import ProcessPoolExecutor, as_completed
 
 from content.kit.rules import BrokenRule
 from content.pipeline import sources
@@ -14,6 +14,8 @@ from content.pipeline.checks import BakedPack, check_references
 
 # Records which module baked which file, so that only files of our own are ever removed.
 LEDGER = ".baked.json"
+# A module that takes this long is named, so that its author sees it.
+SLOW_SECONDS = 10
 
 
 def bake_pack(out, cache, only, jobs):
@@ -52,18 +54,43 @@ def _attempt(module, work):
 
 def _bake_one(entry):
     start = time.monotonic()
-    fault = _attempt(entry.module, entry.bake)
-    if not fault:
-        print(f"baked {sources.short_name(entry.module)} in {time.monotonic() - start:.1f} s", flush=True)
-    return fault
+    return _attempt(entry.module, entry.bake), time.monotonic() - start
 
 
 def _bake_changed(entries, jobs):
     if not entries:
         return []
+    progress = _Progress(len(entries))
     # A process for each module, so that no result depends on what ran before it.
     with ProcessPoolExecutor(jobs, max_tasks_per_child=1) as pool:
-        return [fault for fault in pool.map(_bake_one, entries) if fault]
+        baking = {pool.submit(_bake_one, entry): entry for entry in entries}
+        for done in as_completed(baking):
+            progress.count(sources.short_name(baking[done].module), done.result()[1])
+    progress.finish()
+    return [fault for fault, _ in (future.result() for future in baking) if fault]
+
+
+class _Progress:
+    """Counts the modules as they are baked, on one line that a terminal shows counting up, and names the slow ones."""
+
+    def __init__(self, total):
+        self.total, self.done, self.slow = total, 0, []
+        self.start = time.monotonic()
+        self.live = sys.stdout.isatty()
+
+    def count(self, module, seconds):
+        self.done += 1
+        if seconds >= SLOW_SECONDS:
+            self.slow.append((seconds, module))
+        if self.live:
+            print(f"\rbaked {self.done} of {self.total} modules", end="", flush=True)
+
+    def finish(self):
+        line = f"baked {self.done} of {self.total} modules in {time.monotonic() - self.start:.1f} s"
+        print(f"\r{line}" if self.live else line)
+        for seconds, module in sorted(self.slow, reverse=True):
+            print(f"  {module} took {seconds:.1f} s")
+        sys.stdout.flush()
 
 
 def _clashes(ledger):

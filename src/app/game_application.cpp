@@ -9,6 +9,7 @@
 #include "data/startup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/page.h"
 #include "engine/scene/director.h"
 #include "town/home/home_city_scene.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr Size kBaseSize{800, 480};
 constexpr std::string_view kAnalyticsChannel = "quorbgame";
+
+// The engine draws loose pictures where a pack has no index, but the game's pack is baked with one.
+void requirePictureIndex() {
+    if (const auto fault = Image::indexFault()) throw StartupError(*fault);
+}
 
 }  // namespace
 
@@ -35,7 +41,8 @@ GameApplication::~GameApplication() {
 void GameApplication::prepare(Size frame) {
     const Size design = designSizeFor(frame);
     decodePagesFor(std::min(frame.width / design.width, frame.height / design.height));
-    HomeCityScene::prepareOpening();
+    // Without its pictures the opening would only list what it lacks; the launch says why instead.
+    if (!Image::indexFault()) HomeCityScene::prepareOpening();
 }
 
 bool GameApplication::launch(Size frame) {
@@ -47,6 +54,7 @@ bool GameApplication::launch(Size frame) {
     global().uiScale = std::min(design.width / kBaseSize.width, design.height / kBaseSize.height);
 
     try {
+        requirePictureIndex();
         loadGame();
     } catch (const StartupError& error) {
         logError("The game cannot start: {}", error.what());

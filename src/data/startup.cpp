@@ -14,8 +14,8 @@ namespace {
 
 template <class Record>
 void loadCatalogue() {
-    if (Catalogue<Record>::getInstance().loadJson()) return;
-    throw StartupError(fmt::format("{} is missing or damaged.", assetPath(Catalogue<Record>::fileName())));
+    Catalogue<Record>& loader = Catalogue<Record>::getInstance();
+    if (!loader.loadJson()) throw StartupError(loader.failure());
 }
 
 template <class... Records>
@@ -28,8 +28,18 @@ void requireHero(HeroId id) {
     if (!hero) throw StartupError(fmt::format("{} lacks hero {}.", assetPath("hero.json"), static_cast<int>(id)));
     for (int skillId : hero->skillIDArray) {
         if (catalogue<SkillBase>().find(skillId)) continue;
-        throw StartupError(fmt::format("{} lacks skill {}.", assetPath("skill.json"), skillId));
+        throw StartupError(fmt::format("{}, \"skill\": skill {} is not in {}", catalogue<HeroBase>().place(*hero),
+                                       skillId, assetPath(Catalogue<SkillBase>::fileName())));
     }
+}
+
+// A new game begins at the first stage, and a world map without it would show no way on.
+void requireFirstStage() {
+    const StageId first;
+    if (catalogue<WorldMapBase>().find(first)) return;
+    throw StartupError(fmt::format("{} lacks stage {}-{} in difficulty {}, where a new game begins",
+                                   assetPath(Catalogue<WorldMapBase>::fileName()), first.area, first.stage,
+                                   static_cast<int>(first.difficulty)));
 }
 
 // Only the arena needs these, so the game goes on without them.
@@ -48,6 +58,7 @@ void loadGame() {
     loadCatalogues<WeaponEffectBase, EquipBase, ItemBase, GemBase, ChipBase, MissionBase, SkillBase, DropBase,
                    DungeonsBase, ChallengeDungeonsBase, WorldMapBase, HeroBase, EnemyBase, BossBase, PlotBase>();
     for (HeroId hero : kHeroIds) requireHero(hero);
+    requireFirstStage();
     loadGameInfo();
 
     dataBase().initDB();

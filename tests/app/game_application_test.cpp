@@ -1,10 +1,14 @@
 #include "app/game_application.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "data/global.h"
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "support/errors.h"
 #include "support/folders.h"
 #include "support/test_host.h"
@@ -36,10 +40,45 @@ TEST(GameApplication, ComesBackWithMusicOnlyIfSoundIsOnAndSavesAtTheEnd) {
     EXPECT_EQ(readJsonAsset(writableFolder() + "myDB.json")["gamedata"]["soundState"], Json(false));
 }
 
-TEST(GameApplication, DoesNotStartWithoutItsCatalogues) {
-    useScratchAssets();
-    EXPECT_FALSE(GameApplication().launch({800, 480}));
-    EXPECT_TRUE(loggedError("weaponEffect.json is missing or damaged"));
+/// A pack that is the game's own but for one file, which `damage` turns into the new text of that file.
+struct DamagedPack {
+    std::string_view file;
+    std::function<std::string(Json)> damage;
+    std::string_view named;
+};
+
+const DamagedPack kDamagedPacks[] = {
+    {"atlas.json", {}, "atlas.json is missing"},
+    {"atlas.json", [](Json) { return "{\"pages\": ["; }, "atlas.json: malformed JSON"},
+    {"atlas.json", [](Json) { return R"({"pages": {}})"; }, R"(atlas.json: "pages")"},
+    {"atlas.json",
+     [](Json atlas) {
+         atlas.edit("pages").editItems().back().set("file", "pages/none.png");
+         return atlas.dump();
+     },
+     R"(atlas.json, page )"},
+    {"weaponEffect.json", {}, "weaponEffect.json is missing"},
+    {"hero.json",
+     [](Json heroes) {
+         heroes.editItems().front().set("initHp", "lots");
+         return heroes.dump();
+     },
+     R"(hero.json, record 1, "initHp": "lots")"},
+};
+
+class DamagedPackTest : public testing::TestWithParam<DamagedPack> {};
+INSTANTIATE_TEST_SUITE_P(GameApplication, DamagedPackTest, testing::ValuesIn(kDamagedPacks));
+
+TEST_P(DamagedPackTest, StopsTheStartWithOneMessageThatNamesWhatIsWrong) {
+    const DamagedPack& pack = GetParam();
+    const Json original = readJsonAsset(pack.file);
+    replaceAsset(pack.file, pack.damage ? pack.damage(original) : "");
+    if (!pack.damage) std::filesystem::remove(assetPath(pack.file));
+
+    GameApplication game;
+    game.prepare({800, 480});
+    EXPECT_FALSE(game.launch({800, 480}));
+    EXPECT_THAT(takeLoggedErrors(), testing::ElementsAre(testing::HasSubstr(pack.named)));
     EXPECT_FALSE(fileExists(writableFolder() + "myDB.json"));
 }
 

@@ -9,10 +9,10 @@ from pathlib import Path
 PROJECT = Path(__file__).resolve().parents[2]
 
 
-def bake(project, out, *options, hash_seed=0):
+def bake(project, out, *options, hash_seed=0, stdout=subprocess.PIPE):
     command = [sys.executable, "-B", "-m", "content", "--out", out, "--cache", f"{out}.cache", *options]
     environment = os.environ | {"PYTHONHASHSEED": str(hash_seed)}
-    return subprocess.run(command, cwd=project, env=environment, capture_output=True, text=True)
+    return subprocess.run(command, cwd=project, env=environment, stdout=stdout, stderr=subprocess.PIPE, text=True)
 
 
 def _files(folder):

@@ -1,7 +1,8 @@
 import itertools
 import json
+import os
+import pty
 import random
-import re
 import shutil
 import tempfile
 import unittest
@@ -30,9 +31,38 @@ class PipelineTest(unittest.TestCase):
         (self.content / f"{name}.py").write_text(f"{imports}\ndef bake(pack):\n    {statement}\n")
 
     def baked_modules(self, *options):
+        """Those that the bake put in the cache anew."""
+        cached = lambda: set(Path(f"{self.out}.cache").glob("*/*"))
+        before = cached()
         result = bake(self.project, self.out, *options)
         self.assertEqual(result.returncode, 0, result.stderr)
-        return set(re.findall(r"baked (\S+)", result.stdout))
+        return {folder.parent.name for folder in cached() - before}
+
+    def test_the_bake_counts_its_modules_on_one_line_and_names_only_the_slow_ones(self):
+        for name in ("quick", "brisk"):
+            self.module(name, f"pack.file('{name}.txt', '')")
+        self.module("slow", "time.sleep(SLOW_SECONDS)", "import time\nfrom content.pipeline.bake import SLOW_SECONDS")
+        result = bake(self.project, self.out)
+        self.assertRegex(result.stdout, r"\Abaked 3 of 3 modules in [\d.]+ s\n  slow took [\d.]+ s\n\Z")
+
+        # On a terminal the same line counts up as the modules are done.
+        (self.content / "slow.py").unlink()
+        self.module("quick", "pack.file('quick.txt', 'again')")
+        self.module("brisk", "pack.file('brisk.txt', 'again')")
+        shown, terminal = pty.openpty()
+        self.assertEqual(bake(self.project, self.out, stdout=terminal).returncode, 0)
+        os.close(terminal)
+        text = b""
+        while True:
+            try:
+                text += os.read(shown, 4096)
+            except OSError:  # All has been read once the other end is closed.
+                break
+        os.close(shown)
+        text = text.decode()
+        self.assertRegex(
+            text, r"\A\rbaked 1 of 2 modules\rbaked 2 of 2 modules\rbaked 2 of 2 modules in [\d.]+ s\r\n\Z"
+        )
 
     def test_a_change_rebakes_only_the_modules_that_reach_it(self):
         (self.content / "inner.py").write_text("WORD = 'old'")

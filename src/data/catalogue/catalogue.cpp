@@ -9,7 +9,8 @@ namespace {
 
 struct Source {
     std::string_view file;
-    std::string_view failure;
+    std::string_view failure;  ///< The debug log's line when the file cannot be used.
+    std::string_view shape = "a list of records";
 };
 
 // clang-format off
@@ -28,7 +29,7 @@ template <> constexpr Source kSource<WorldMapBase>{"worldmap.json", "worldmap ->
 template <> constexpr Source kSource<MissionBase>{"mission.json", "mission.json -> err!"};
 template <> constexpr Source kSource<DungeonsBase>{"dungeons.json", "dungeons -> err!"};
 template <> constexpr Source kSource<ChallengeDungeonsBase>{"bossrush.json", "dungeons -> err!"};
-template <> constexpr Source kSource<PlotBase>{"plot.json", "plot.json -> err!"};
+template <> constexpr Source kSource<PlotBase>{"plot.json", "plot.json -> err!", "an object of stories"};
 // clang-format on
 
 /// Null when the root is not of the kind that this catalogue has.
@@ -41,6 +42,34 @@ const auto* rowsOf(const Json& root) {
     }
 }
 
+std::string placeOf(const std::string& path, std::size_t index) {
+    return fmt::format("{}, record {}", path, index + 1);
+}
+
+std::string placeOf(const std::string& path, const Json::Member& story) {
+    return fmt::format("{}, story \"{}\"", path, story.key);
+}
+
+/// The records of the file's text, which must all be sound.
+template <class Record>
+std::vector<Record> readRecords(const std::string& path, std::string_view text) {
+    std::string error;
+    const auto root = Json::parse(text, &error);
+    if (!root) throw PackError(fmt::format("{}: malformed JSON {}", path, error));
+    const auto* rows = rowsOf<Record>(*root);
+    if (!rows) throw PackError(fmt::format("{}: the whole is not {}", path, kSource<Record>.shape));
+    std::vector<Record> records(rows->size());
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const auto& row = (*rows)[i];
+        if constexpr (std::is_same_v<Record, PlotBase>) {
+            readRecord(row, placeOf(path, row), records[i]);
+        } else {
+            readRecord(row, placeOf(path, i), records[i]);
+        }
+    }
+    return records;
+}
+
 }  // namespace
 
 template <class Record>
@@ -49,18 +78,29 @@ std::string_view Catalogue<Record>::fileName() {
 }
 
 template <class Record>
+std::string Catalogue<Record>::place(const Record& record) const {
+    return placeOf(assetPath(fileName()), static_cast<std::size_t>(&record - records_.data()));
+}
+
+// The game cannot do without any catalogue, and one that is only partly sound would stall it far from here, so the
+// first fault empties the catalogue and is kept for the message that stops the start.
+template <class Record>
 bool Catalogue<Record>::loadJson() {
     if (loaded_) return true;
-    const auto text = readFile(assetPath(fileName()));
-    if (!text) return false;
-
-    const Json root = Json::parse(*text).value_or(Json());
-    const auto* rows = rowsOf<Record>(root);
-    if (!rows) {
-        logDebug("{}", kSource<Record>.failure);
+    const std::string path = assetPath(fileName());
+    const auto text = readFile(path);
+    if (!text) {
+        failure_ = fmt::format("{} {}", path, fileExists(path) ? "cannot be read" : "is missing");
         return false;
     }
-    for (const auto& row : *rows) readRecord(row, records_.emplace_back());
+    try {
+        records_ = readRecords<Record>(path, *text);
+    } catch (const PackError& fault) {
+        logDebug("{}", kSource<Record>.failure);
+        failure_ = fault.what();
+        return false;
+    }
+    failure_.clear();
     loaded_ = true;
     return true;
 }

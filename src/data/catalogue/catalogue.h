@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,12 @@ public:
     }
 
     static std::string_view fileName();
-    /// Whether the catalogue is loaded, now or before.
+    /// Whether the catalogue is loaded, now or before. A load that fails leaves it empty.
     bool loadJson();
+    /// Why the last load failed, naming the file and, where one is at fault, the record and the member.
+    const std::string& failure() const { return failure_; }
+    /// Names a record of the catalogue for a message: its file and its place in it.
+    std::string place(const Record& record) const;
 
     const std::vector<Record>& records() const { return records_; }
 
@@ -35,6 +40,7 @@ private:
 
     std::vector<Record> records_;
     bool loaded_ = false;
+    std::string failure_;
 };
 
 /// For example `catalogue<EquipBase>().find(10001)`.

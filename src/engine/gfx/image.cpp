@@ -84,18 +84,42 @@ Image readEntry(const std::string& name, const Json& entry, std::shared_ptr<Page
         ImageData{std::move(page), corner, density, size, pivot, readCoverage(name, entry, pixels)}));
 }
 
-Index readIndex() {
-    Index index;
-    if (!assetExists(kIndexFile)) return index;
-    const Json atlas = readJsonAsset(kIndexFile);
+/// The pictures of the pack's index, and the first thing wrong with it.
+struct PictureIndex {
+    Index pictures;
+    bool found = false;  ///< A pack without an index holds loose files only.
+    std::string fault;
+};
+
+PictureIndex readIndex() {
+    PictureIndex index;
+    const std::string path = assetPath(kIndexFile);
+    const auto text = readFile(path);
+    index.found = text.has_value();
+    if (!text) {
+        index.fault = fmt::format("{} {}", path, fileExists(path) ? "cannot be read" : "is missing");
+        return index;
+    }
+    std::string error;
+    const Json atlas = Json::parse(*text, &error).value_or(Json());
+    if (!atlas["pages"].isArray()) {
+        index.fault = error.empty() ? fmt::format("{}: \"pages\" is not a list of pages", path)
+                                    : fmt::format("{}: malformed JSON {}", path, error);
+        return index;
+    }
     const std::vector<Json>& listings = atlas["pages"].items();
     size_t pictures = 0;
     for (const Json& listing : listings) pictures += listing["images"].size();
-    index.reserve(pictures);
+    index.pictures.reserve(pictures);
     PackFiles pack;
-    for (const Json& listing : listings) {
+    for (size_t number = 1; const Json& listing : listings) {
         const std::string file = listing["file"].asString();
-        if (!pack.has(file)) logError("{}: the page {} is missing", kIndexFile, file);
+        if (index.fault.empty() && !listing["images"].isObject()) {
+            index.fault = fmt::format("{}, page {}: \"images\" is not an object of pictures", path, number);
+        } else if (index.fault.empty() && !pack.has(file)) {
+            index.fault = fmt::format("{}, page {}: its file \"{}\" is not in the pack", path, number, file);
+        }
+        ++number;
         const std::vector<Json::Member>& entries = listing["images"].members();
         // A page that is one of several baked to be decoded side by side names the densities of them all, and so
         // comes at the scale that the others do.
@@ -106,8 +130,13 @@ Index readIndex() {
             for (const auto& [name, entry] : entries) densities.push_back(entry["density"].asFloat(1));
         }
         const auto page = makeFilePage(file, std::move(densities));
-        for (const auto& [name, entry] : entries) index.insert_or_assign(name, readEntry(name, entry, page));
+        for (const auto& [name, entry] : entries) index.pictures.insert_or_assign(name, readEntry(name, entry, page));
     }
+    return index;
+}
+
+PictureIndex& pictureIndex() {
+    static PictureIndex index = readIndex();
     return index;
 }
 
@@ -123,9 +152,18 @@ Image readLooseFile(std::string_view name) {
 
 Image Image::named(std::string_view name) {
     if (name.empty()) return {};
-    static Index index = readIndex();
-    if (const auto known = index.find(name); known != index.end()) return known->second;
-    return index[std::string(name)] = readLooseFile(name);
+    PictureIndex& index = pictureIndex();
+    [[maybe_unused]] static const bool toldOfTheFault = [&index] {
+        if (index.found && !index.fault.empty()) logError("{}", index.fault);
+        return true;
+    }();
+    if (const auto known = index.pictures.find(name); known != index.pictures.end()) return known->second;
+    return index.pictures[std::string(name)] = readLooseFile(name);
+}
+
+std::optional<std::string> Image::indexFault() {
+    const std::string& fault = pictureIndex().fault;
+    return fault.empty() ? std::nullopt : std::optional(fault);
 }
 
 Image Image::decode(std::string_view bytes, int maxPixels) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
 
     /// A picture of the pack. A missing or broken one is logged as an error and comes back empty; so does "", silently.
     static Image named(std::string_view name);
+    /// Why the pack's index of pictures cannot be used, if it cannot. A pack without one holds only loose files, and
+    /// gets that as its fault too; the first picture named logs any other.
+    static std::optional<std::string> indexFault();
     /// A picture from outside, at density 1; empty when the bytes are none, or it would have more than `maxPixels`.
     static Image decode(std::string_view bytes, int maxPixels);
 

@@ -77,9 +77,9 @@ TEST(Catalogue, ReadsEachRoomOfADungeon) {
 }
 
 TEST(Startup, ABrokenCatalogueIsNamedBeforeTheSaveIsTouched) {
-    const std::pair<std::string, std::string> cases[] = {{"enemyboss.json", "{}"}, {"plot.json", "[]"},
-                                                         {"gem.json", "[{"},       {"hero.json", "[]"},
-                                                         {"skill.json", "[]"},     {"drop.json", ""}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"enemyboss.json", "{}"}, {"plot.json", "[]"}, {"gem.json", "[{"},     {"hero.json", "[]"},
+        {"skill.json", "[]"},     {"drop.json", ""},   {"worldmap.json", "[]"}};
     writeSaveFile("not a save");
     for (const auto& broken : cases) {
         writeSmallPack();
@@ -87,6 +87,51 @@ TEST(Startup, ABrokenCatalogueIsNamedBeforeTheSaveIsTouched) {
         if (broken.second.empty()) std::filesystem::remove(assetPath(broken.first));
         EXPECT_TRUE(inAnotherProcess(
             [&] { EXPECT_THAT(loadGame, testing::ThrowsMessage<StartupError>(testing::HasSubstr(broken.first))); }));
+        EXPECT_EQ(readFile(savePath()), "not a save");
+    }
+}
+
+TEST(Startup, AValueThatTheGameCannotUseIsNamedByItsFileRecordAndMember) {
+    struct Damage {
+        std::string_view file;
+        std::size_t record;
+        std::string_view member;  ///< Every member of the record when empty.
+        std::string_view value;
+        std::string_view named;
+    };
+    const Damage cases[] = {
+        {"hero.json", 0, "initHp", R"("lots")", R"(hero.json, record 1, "initHp": "lots" is not a whole)"},
+        {"hero.json", 1, "initHp", "0", R"(hero.json, record 2, "initHp": 0 is outside 1 to 99999)"},
+        {"hero.json", 0, "skill", R"("110001:9")", R"(hero.json, record 1, "skill": skill 9 is not in)"},
+        {"hero.json", 1, "powGrow", "true", R"(hero.json, record 2, "powGrow": true is not a number)"},
+        {"enemy.json", 0, "", "null", R"(enemy.json, record 1, "id": null)"},
+        {"enemy.json", 1, "eleForce", "100", R"(enemy.json, record 2, "eleForce": 100 is outside)"},
+        {"equip.json", 3, "dmg", "[1]", R"(equip.json, record 4, "dmg": [1] is not a whole)"},
+        {"skill.json", 2, "cost", "1e308", R"(skill.json, record 3, "cost": 1e308 is not a whole)"},
+        {"skill.json", 2, "cost", "1000", R"(skill.json, record 3, "cost": 1000 is outside 0 to 999)"},
+        {"gem.json", 0, "grade", "5", R"(gem.json, record 1, "grade": 5 is outside 0 to 4)"},
+        {"chip.json", 0, "isReady", "{}", R"(chip.json, record 1, "isReady": {} is not a text)"},
+        {"worldmap.json", 0, "stageId", "3", "worldmap.json lacks stage 1-1 in difficulty 1"},
+        {"worldmap.json", 1, "difficulty", "4", R"(worldmap.json, record 2, "difficulty": 4 is outside 1 to 3)"},
+        {"dungeons.json", 0, "room", "0", R"(dungeons.json, record 1, "room": 0 is outside 1 to 1000)"},
+        {"mission.json", 2, "passNum", "2.5", R"(mission.json, record 3, "passNum": 2.5 is not a whole)"},
+        {"drop.json", 1, "drop", "7", R"(drop.json, record 2, "drop": 7 is not a text)"},
+    };
+    writeSaveFile("not a save");
+    for (const Damage& damage : cases) {
+        writeSmallPack();
+        Json rows = json(readFile(assetPath(damage.file)).value());
+        Json& row = rows.editItems().at(damage.record);
+        if (damage.member.empty()) {
+            const Json original = row;
+            for (const Json::Member& member : original.members()) row.set(member.key, Json());
+        } else {
+            row.set(damage.member, json(damage.value));
+        }
+        writeAsset(damage.file, rows.dump());
+        EXPECT_TRUE(inAnotherProcess([&] {
+            EXPECT_THAT(loadGame, testing::ThrowsMessage<StartupError>(testing::HasSubstr(damage.named)));
+        })) << damage.named;
         EXPECT_EQ(readFile(savePath()), "not a save");
     }
 }

@@ -63,7 +63,7 @@ TEST_F(Drawing, APageThatThePackLacksIsAnErrorThatNamesIt) {
         {"file": "page.png", "images": {"red.png": {"rect": [0, 0, 40, 40], "density": 2}}}]})");
     EXPECT_EQ(Image::named("kept.png").size(), (Size{40, 40}));
     EXPECT_EQ(Image::named("red.png").size(), (Size{20, 20}));
-    EXPECT_TRUE(loggedError("the page pages/lost.png is missing"));
+    EXPECT_TRUE(loggedError(R"(atlas.json, page 2: its file "pages/lost.png" is not in the pack)"));
 }
 
 TEST_F(Drawing, OnePageIsOneCallAndWhatIsOutOfSightIsSkipped) {
