@@ -88,6 +88,16 @@ TEST_F(Monsters, APlacidWalkerChasesOnlyForEightSecondsAfterAKnockBack) {
     EXPECT_FALSE(reaches(*enemy, EnemyState::Attack, 20));
 }
 
+TEST_F(Monsters, AChaserThatTheHeroGotPastTurnsBackAtTheEdgeOfTheRoom) {
+    // This one never gives up a chase, and walks to the hero only from beyond its find reach.
+    constexpr int kRabidPig = 24;
+    hero().setX(1500);
+    const auto enemy = spawn(kRabidPig, {-100, 0});
+    ASSERT_TRUE(host.waitUntil([&] { return enemy->state() == EnemyState::Move && enemy->facing() == Facing::Right; }));
+    hero().setX(50);
+    EXPECT_TRUE(reaches(*enemy, EnemyState::Attack, 30));
+}
+
 TEST_F(Monsters, EveryFallStartsFromRest) {
     const auto enemy = spawn(kMushroom, {400, 0});
     const auto stepsToLand = [&] {
