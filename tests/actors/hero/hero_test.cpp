@@ -194,6 +194,23 @@ TEST_F(HeroRoom, APlatformStopsAFallButNotThePhantomLeapWhichHasFourClones) {
     EXPECT_EQ(hero().y(), kGround);
 }
 
+TEST_F(HeroRoom, ThePhantomLeapHitsForATenthOfASecondAfterItLands) {
+    enterAlone(HeroId::Warrior);
+    const auto carriesLeap = [] {
+        return std::ranges::any_of(hero().children(), [](const Ref<Node>& node) {
+            const auto* bullet = dynamic_cast<const Bullet*>(node.get());
+            return bullet && bullet->kind() == BulletKind::PhantomLeap;
+        });
+    };
+    hero().useSkill(1);
+    ASSERT_TRUE(player.waitUntil(carriesLeap));
+    ASSERT_TRUE(reaches(hero(), Landing));
+    player.wait(0.08f);
+    EXPECT_TRUE(carriesLeap());
+    player.wait(0.04f);
+    EXPECT_FALSE(carriesLeap());
+}
+
 TEST_F(HeroRoom, TheCrimsonLotusCannotBeRecastWhileItBurns) {
     enterAlone(HeroId::Warrior);
     for (const HeroState expected : {WindUp6, Stand, WindUp6}) {
