@@ -234,6 +234,36 @@ TEST_F(HeroRoom, TheViewFindsAHeroWhoHasLeftItBackwards) {
     EXPECT_GT(camera.toScreen(hero().position()).x, 0);
 }
 
+TEST_F(HeroRoom, EachLandingOfTheMageShowsOneArrivalWhateverSheBeginsInTheTenthAfter) {
+    enterAlone(HeroId::Mage);
+    const auto arrivals = [] {
+        return std::ranges::count_if(playLayer().map().children(), [](const Ref<Node>& node) {
+            const auto* bullet = dynamic_cast<const Bullet*>(node.get());
+            return bullet && bullet->kind() == BulletKind::Arrival;
+        });
+    };
+    const std::array<std::function<void()>, 4> nexts{
+        [] {},
+        [] { hero().moveSlidingBegan(Facing::Right); },
+        [] { hero().strikeSlidingEnded(); },
+        [] {
+            leaveMana(0);
+            swipe(Swipe::Up);
+        },
+    };
+    for (const auto& next : nexts) {
+        player.wait(2);
+        hero().moveSlidingEnded();
+        hero().setPosition(kMiddle + Vec2{0, 100});
+        ASSERT_TRUE(reaches(hero(), Landing));
+        ASSERT_TRUE(reaches(hero(), Stand));
+        next();
+        ASSERT_EQ(arrivals(), 0);
+        EXPECT_TRUE(reaches(hero(), StrikeRecovery1, 0.2f));
+        EXPECT_EQ(arrivals(), 1);
+    }
+}
+
 TEST_F(HeroRoom, NeitherALandingNorAnEmptyBoltNorATeleportUndoesTheMagesDeath) {
     enterAlone(HeroId::Mage);
     const std::array<std::function<void()>, 3> preludes{
