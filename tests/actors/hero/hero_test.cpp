@@ -67,6 +67,16 @@ TEST_P(EitherHero, KilledInTheAirItFallsLandsAndStaysDeadUntilRevived) {
     EXPECT_EQ(hero().state(), Stand);
 }
 
+TEST_P(EitherHero, APlungeLandsInTheThirdStrike) {
+    hero().updateState(Jump);
+    player.step(10);
+    swipe(Swipe::Down);
+    ASSERT_EQ(hero().state(), Plunge);
+    ASSERT_TRUE(player.waitUntil([] { return hero().isOnGround(); }));
+    EXPECT_EQ(hero().state(), Strike3);
+    EXPECT_EQ(hero().y(), kGround);
+}
+
 TEST_P(EitherHero, EverySkillIsPaidForWoundsAndLeavesNothingBehind) {
     for (int skill = 0; skill < kButtonSkillCount; ++skill) {
         SCOPED_TRACE(skill);
