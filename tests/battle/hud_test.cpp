@@ -192,6 +192,43 @@ TEST_F(Hud, TwoFingersOnTheExitLeadOneRoomOn) {
     EXPECT_EQ(textOf("atlasLabel_3"), "70");
 }
 
+TEST_F(Hud, ATouchThatSlipsOffItsButtonLeavesItSmallerAndDrinksNothing) {
+    prepareSave(kVeteran);
+    fight();
+    const int potions = ownedGoods().itemCount(kHpPotionId);
+    for (const std::string_view name : {"Button_1", "Button_5"}) {
+        const Node& button = player.await(name);
+        player.press(Player::middleOf(button));
+        player.step();
+        player.move(windowSize().center());
+        player.release();
+        player.wait(0.3f);
+        EXPECT_FLOAT_EQ(button.scale().x, 0.5f) << name;
+    }
+    EXPECT_EQ(ownedGoods().itemCount(kHpPotionId), potions);
+}
+
+// A ladder that the room lacks, so that no foot of it takes the target down while it pulses.
+TEST_F(Hud, ALadderTapPulsesItsTargetShortAndASecondTapFindsNoWay) {
+    constexpr int kLadder = 2;
+    constexpr int kTarget = 450 + kLadder;
+    prepareSave(kVeteran);
+    fight();
+    ASSERT_FALSE(playLayer().room().ladder(ExitType::LadderDown, kLadder));
+    const Vec2 spot = windowSize().center();
+    global().hud->passages().show(ExitType::LadderUp, kLadder, spot);
+    const Ref<Node> target{global().hud->child(kTarget)};
+    player.tap(spot);
+    float smallest = 1;
+    for (int step = 0; step < 20; ++step, player.step()) smallest = std::min(smallest, target->scale().x);
+    EXPECT_FLOAT_EQ(smallest, 0.38f);
+    EXPECT_FLOAT_EQ(target->scale().x, 0.44f);
+
+    const Vec2 before = hero().position();
+    player.tap(spot);
+    EXPECT_EQ(hero().position(), before);
+}
+
 TEST_F(Hud, TheChallengeClockStopsUnderAWindowAndAtAnHour) {
     prepareSave(kVeteran);
     fight({.type = BattleType::BossRush});

@@ -84,6 +84,26 @@ TEST(Scenery, NearerPlanesSlideFaster) {
     EXPECT_EQ(places, (std::vector<Vec2>{{0, 0}, {0, 0}, {-40, -7}, {-80, 60}, {-150, -20}, {-200, 436}}));
 }
 
+TEST(Scenery, MiningShowsTheMinesArtAndTheTutorialTheDeserts) {
+    TestHost host;
+    const auto sceneryOf = [&](Area area) {
+        global().stage.area = static_cast<int>(area);
+        GameMap& map = host.show(GameMap::createGameMap("map0101"));
+        map.setVisible(false);
+        map.parent()->add(make<BackgroundLayer>(), -1);
+        map.parent()->add(make<ForegroundLayer>(), 1);
+        host.step();
+        return host.capture();
+    };
+    const auto same = [](const Bitmap& a, const Bitmap& b) {
+        return std::ranges::equal(a.pixels, b.pixels,
+                                  [](Tint x, Tint y) { return colorDistance(x.color, y.color) == 0; });
+    };
+    EXPECT_TRUE(same(sceneryOf(Area::Mining), sceneryOf(Area::Mine)));
+    EXPECT_TRUE(same(sceneryOf(Area::Tutorial), sceneryOf(Area::Desert)));
+    EXPECT_FALSE(same(sceneryOf(Area::Mining), sceneryOf(Area::Desert)));
+}
+
 TEST(Weather, RainFollowsTheDarkeningAndGrowsWithTheLevel) {
     struct Case {
         int level, darkness, firstBurst;

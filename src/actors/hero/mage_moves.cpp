@@ -133,8 +133,9 @@ void MageMoves::onLoop() {
 
 void MageMoves::onComplete(HeroState state) {
     if (state != Landing) return;
+    // Whatever she has begun since, the arrival shows; only a death stands, for the arrival would raise her.
     hero_.after("shimmer", kLandingShimmerDelay, [this] {
-        if (hero_.state() == Stand || hero_.state() == Move) hero_.updateState(StrikeRecovery1);
+        if (!hero_.isDead()) hero_.updateState(StrikeRecovery1);
     });
 }
 

@@ -67,6 +67,8 @@ struct Swing {
     bool endsPlunge = false;
 };
 constexpr float kSwingDelay = 0.1f;
+// The leap's hit box outlasts the order to put it away by this much.
+constexpr float kLeapLinger = 0.1f;
 constexpr auto kSwings = std::to_array<Swing>({
     {Plunge, BulletKind::Plunge},
     {Attack1, BulletKind::Slash1, true},
@@ -101,9 +103,8 @@ WarriorMoves::WarriorMoves(Hero& hero) : MoveSet(hero, kTable) {}
 void WarriorMoves::onEnter(HeroState state, HeroState previous) {
     if (previous == Plunge) discard(BulletKind::Plunge);
     // A leap can end before its hit box is out, and then the next attack or hit puts that away.
-    if (previous == Skill2 || state == Attack1 || state == Skill4 || state == Hit || state == Blast) {
-        discard(BulletKind::PhantomLeap);
-    }
+    if (previous == Skill2 || state == Skill4 || state == Hit || state == Blast) putLeapAway();
+    if (state == Attack1) putLeapAway(kSwingDelay);
     swing(state);
 
     if (state == Strike2) chaining_ = false;
@@ -124,6 +125,11 @@ void WarriorMoves::swing(HeroState state) {
                                  if (swing->endsPlunge) discard(BulletKind::Plunge);
                                  carry(swing->hitBox);
                              })}));
+}
+
+void WarriorMoves::putLeapAway(float after) {
+    hero_.run(
+        act::sequence({act::delay(after + kLeapLinger), act::call([this] { discard(BulletKind::PhantomLeap); })}));
 }
 
 void WarriorMoves::addShadowClones() {

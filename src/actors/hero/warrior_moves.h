@@ -17,6 +17,7 @@ private:
     std::optional<int> priceOf(int skill) const override;
 
     void swing(HeroState state);
+    void putLeapAway(float after = 0);
     void continueChain();
     void addShadowClones();
     void igniteEnemies();

@@ -178,6 +178,9 @@ void EnemyAi::onBlocked() {
     } else if (errand_.running) {
         errand_.running = false;
         kind_.run->tireless ? runLocationOver() : case2WaitInit();
+    } else if (errand_.chasing) {
+        // A hero who got past it, by a teleport say, would leave it treading against the edge for good.
+        faceHero();
     }
 }
 

@@ -47,7 +47,6 @@ bool EnemyMotion::flydown(float dt) {
     const Tile tile = map().clamped(map().tileCoordForPosition(target));
     const int floor = map().landingRow(tile);
     const bool lands = floor - tile.row < kLandingReachRows;
-    if (lands) fallVelocity_ = 0;
     enemy_.moveTo(lands ? map().positionForTileCoord({tile.column, floor}) : target);
     return lands;
 }

@@ -33,6 +33,7 @@ private:
     bool tryFlyTo(Vec2 target);
 
     Enemy& enemy_;
+    /// Kept from one fall to the next, landings included.
     float fallVelocity_ = 0;
 };
 

@@ -88,7 +88,9 @@ void GameControlUILayer::onTouchEvent(HudButton button, TouchPhase phase) {
     }
     // A gate that closed on a held button must not leave the hero walking.
     admitted ? keys_.release(button) : keys_.drop(button);
-    if (admitted && phase == TouchPhase::Ended) tap(button);
+    if (!admitted) return;
+    if (phase == TouchPhase::Ended) tap(button);
+    if (phase == TouchPhase::Cancelled && !HeldKeys::holds(button)) pulse(hudButton(layout_, button), Pulse::Cancel);
 }
 
 void GameControlUILayer::press(HudButton button) {
@@ -96,14 +98,15 @@ void GameControlUILayer::press(HudButton button) {
     switch (button) {
         case HudButton::FirstSkill:
         case HudButton::SecondSkill:
-        case HudButton::ThirdSkill: return pulse(widget, [this, button] { useSkill(button); });
-        case HudButton::SkillPage: return pulse(widget, [this] { skills_.turnPage(); });
+        case HudButton::ThirdSkill: return pulse(widget, Pulse::Long, [this, button] { useSkill(button); });
+        case HudButton::SkillPage: return pulse(widget, Pulse::Long, [this] { skills_.turnPage(); });
         default: return keys_.press(button);
     }
 }
 
 void GameControlUILayer::tap(HudButton button) {
-    button == HudButton::Pause ? pulse(hudButton(layout_, button), pauseBtnCallback) : potions_.tap(button);
+    button == HudButton::Pause ? pulse(hudButton(layout_, button), Pulse::Long, pauseBtnCallback)
+                               : potions_.tap(button);
 }
 
 void GameControlUILayer::useSkill(HudButton button) {

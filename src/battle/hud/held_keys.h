@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/hud/hud_button.h"
@@ -11,6 +12,7 @@ namespace velmora {
 class HeldKeys {
 public:
     static constexpr std::array kButtons{HudButton::MoveLeft, HudButton::MoveRight, HudButton::Attack};
+    static constexpr bool holds(HudButton button) { return std::ranges::find(kButtons, button) != kButtons.end(); }
 
     /// Both ignore any button that is not one of `kButtons`.
     void press(HudButton button);

@@ -1,12 +1,19 @@
 #include "battle/hud/hud_button.h"
 
+#include <array>
+
 #include "engine/ui/widget.h"
 
 namespace velmora {
 namespace {
 
-constexpr float kRestScale = 0.6f;
-constexpr float kSwollenScale = 0.62f;
+struct PulseScales {
+    float swollen;
+    float settled;
+};
+constexpr std::array<PulseScales, 3> kScalesByPulse{{{0.62f, 0.6f}, {0.38f, 0.44f}, {0.62f, 0.5f}}};
+constexpr float kSwellSeconds = 0.15f;
+constexpr float kSettleSeconds = 0.1f;
 
 constexpr std::string_view nameOf(HudButton button) {
     switch (button) {
@@ -31,8 +38,10 @@ Widget& hudButton(Node& layout, HudButton button) {
     return layout.get<Widget>(nameOf(button));
 }
 
-void pulse(Widget& button, std::function<void()> then) {
-    std::vector<Action> steps{act::scaleTo(0.15f, kSwollenScale), act::scaleTo(0.1f, kRestScale)};
+void pulse(Widget& button, Pulse kind, std::function<void()> then) {
+    const PulseScales scales = kScalesByPulse[static_cast<std::size_t>(kind)];
+    std::vector<Action> steps{act::scaleTo(kSwellSeconds, scales.swollen),
+                              act::scaleTo(kSettleSeconds, scales.settled)};
     if (then) steps.push_back(act::call(std::move(then)));
     button.run(act::sequence(std::move(steps)));
 }

@@ -25,7 +25,10 @@ enum class HudButton {
 
 Widget& hudButton(Node& layout, HudButton button);
 
-/// Swells the button and lets it settle; `then` follows a quarter of a second after the touch.
-void pulse(Widget& button, std::function<void()> then = {});
+/// How a touched button swells and settles. A long pulse returns it to rest; the others leave it smaller.
+enum class Pulse { Long, Short, Cancel };
+
+/// `then` follows a quarter of a second after the touch.
+void pulse(Widget& button, Pulse kind, std::function<void()> then = {});
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "actors/props/exit.h"
 #include "battle/effects/ui_effect.h"
 #include "battle/game_layer.h"
+#include "battle/hud/hud_button.h"
 #include "data/global.h"
 #include "data/services.h"
 #include "engine/ui/widget.h"
@@ -34,8 +35,13 @@ void Passages::show(ExitType type, int number, Vec2 point) {
         Widget& target = hud_.add(make<Widget>(), 0, tags.target);
         target.setSize(kTargetSize);
         target.setTouchable(true);
-        target.onTouch([this, type, number](Widget&, TouchPhase phase) {
-            if (phase == TouchPhase::Began && admits_()) take(type, number);
+        target.onTouch([this, type, number](Widget& button, TouchPhase phase) {
+            if (!admits_()) return;
+            if (phase == TouchPhase::Began) {
+                take(type, number);
+                pulse(button, Pulse::Short);
+            }
+            if (phase == TouchPhase::Cancelled) pulse(button, Pulse::Cancel);
         });
     }
     move(type, number, point);
@@ -54,7 +60,11 @@ void Passages::hide(ExitType type, int number) {
 }
 
 void Passages::take(ExitType type, int number) {
-    hide(type, number);
+    // The target stays for its pulse until the hero is seen to have left; without the arrow, a second touch does
+    // nothing.
+    const int arrow = tagsOf(type, number).arrow;
+    if (!hud_.child(arrow)) return;
+    hud_.removeChild(arrow);
     if (type == ExitType::Room) return leaveRoom();
     playLayer().updateHeroPosition(type == ExitType::LadderUp ? ExitType::LadderDown : ExitType::LadderUp, number);
 }

@@ -70,7 +70,7 @@ void PotionBelt::tap(HudButton button) {
     if (found == kPotions.end()) return;
     const Potion& potion = **found;
     if (potion.count() < 1) return offer(potion);
-    pulse(hudButton(layout_, button), [this, &potion] { use(potion); });
+    pulse(hudButton(layout_, button), Pulse::Long, [this, &potion] { use(potion); });
 }
 
 void PotionBelt::drinkIfLow() {

@@ -67,6 +67,16 @@ TEST_P(EitherHero, KilledInTheAirItFallsLandsAndStaysDeadUntilRevived) {
     EXPECT_EQ(hero().state(), Stand);
 }
 
+TEST_P(EitherHero, APlungeLandsInTheThirdStrike) {
+    hero().updateState(Jump);
+    player.step(10);
+    swipe(Swipe::Down);
+    ASSERT_EQ(hero().state(), Plunge);
+    ASSERT_TRUE(player.waitUntil([] { return hero().isOnGround(); }));
+    EXPECT_EQ(hero().state(), Strike3);
+    EXPECT_EQ(hero().y(), kGround);
+}
+
 TEST_P(EitherHero, EverySkillIsPaidForWoundsAndLeavesNothingBehind) {
     for (int skill = 0; skill < kButtonSkillCount; ++skill) {
         SCOPED_TRACE(skill);
@@ -194,6 +204,23 @@ TEST_F(HeroRoom, APlatformStopsAFallButNotThePhantomLeapWhichHasFourClones) {
     EXPECT_EQ(hero().y(), kGround);
 }
 
+TEST_F(HeroRoom, ThePhantomLeapHitsForATenthOfASecondAfterItLands) {
+    enterAlone(HeroId::Warrior);
+    const auto carriesLeap = [] {
+        return std::ranges::any_of(hero().children(), [](const Ref<Node>& node) {
+            const auto* bullet = dynamic_cast<const Bullet*>(node.get());
+            return bullet && bullet->kind() == BulletKind::PhantomLeap;
+        });
+    };
+    hero().useSkill(1);
+    ASSERT_TRUE(player.waitUntil(carriesLeap));
+    ASSERT_TRUE(reaches(hero(), Landing));
+    player.wait(0.08f);
+    EXPECT_TRUE(carriesLeap());
+    player.wait(0.04f);
+    EXPECT_FALSE(carriesLeap());
+}
+
 TEST_F(HeroRoom, TheCrimsonLotusCannotBeRecastWhileItBurns) {
     enterAlone(HeroId::Warrior);
     for (const HeroState expected : {WindUp6, Stand, WindUp6}) {
@@ -215,6 +242,36 @@ TEST_F(HeroRoom, TheViewFindsAHeroWhoHasLeftItBackwards) {
     player.wait(2);
     EXPECT_EQ(hero().facing(), Facing::Right);
     EXPECT_GT(camera.toScreen(hero().position()).x, 0);
+}
+
+TEST_F(HeroRoom, EachLandingOfTheMageShowsOneArrivalWhateverSheBeginsInTheTenthAfter) {
+    enterAlone(HeroId::Mage);
+    const auto arrivals = [] {
+        return std::ranges::count_if(playLayer().map().children(), [](const Ref<Node>& node) {
+            const auto* bullet = dynamic_cast<const Bullet*>(node.get());
+            return bullet && bullet->kind() == BulletKind::Arrival;
+        });
+    };
+    const std::array<std::function<void()>, 4> nexts{
+        [] {},
+        [] { hero().moveSlidingBegan(Facing::Right); },
+        [] { hero().strikeSlidingEnded(); },
+        [] {
+            leaveMana(0);
+            swipe(Swipe::Up);
+        },
+    };
+    for (const auto& next : nexts) {
+        player.wait(2);
+        hero().moveSlidingEnded();
+        hero().setPosition(kMiddle + Vec2{0, 100});
+        ASSERT_TRUE(reaches(hero(), Landing));
+        ASSERT_TRUE(reaches(hero(), Stand));
+        next();
+        ASSERT_EQ(arrivals(), 0);
+        EXPECT_TRUE(reaches(hero(), StrikeRecovery1, 0.2f));
+        EXPECT_EQ(arrivals(), 1);
+    }
 }
 
 TEST_F(HeroRoom, NeitherALandingNorAnEmptyBoltNorATeleportUndoesTheMagesDeath) {

@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "actors/common/enemy_attack.h"
 #include "actors/empty_room.h"
 #include "actors/monster/enemy_motion.h"
 #include "battle/effects/pickup.h"
+#include "data/combat_math.h"
 #include "engine/core/random.h"
 #include "engine/skeleton/armature.h"
 #include "support/errors.h"
@@ -77,6 +79,32 @@ TEST_P(EveryFighter, NeverFreezesOrLeavesTheRoomUnderRandomBlows) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFighter, testing::Range(0, kFirstOre));
 
+TEST_F(Monsters, StrikeInFullWithTheirOwnBlowsAndForAFifthWithAMissile) {
+    constexpr int kRat = 8;
+    const Property& defender = global().playedProperty();
+    for (const auto& [kind, factor] : {std::pair{kMushroom, 1.0f}, {kRat, 0.2f}}) {
+        SCOPED_TRACE(kind);
+        const auto enemy = spawn(kind, {120, 0});
+        // The room heals the hero before each step, so what is missing after one is that step's damage.
+        const auto lost = [&] { return defender.getMaxHp() - defender.getCurrentHp(); };
+        const auto wounded = [&] { return lost() > 0; };
+        for (int round = 0; round < 5 && !wounded(); ++round) {
+            throwInto(*enemy, HitType::Normal, EnemyState::Normal);
+            std::ignore = host.waitUntil(wounded, 8);
+        }
+        ASSERT_TRUE(wounded());
+
+        const FoeBase& foe = enemy->property().record();
+        const float element =
+            getEleRelationship(foe.ele, foe.eleForce, defender.record().ele, defender.record().eleForce);
+        const int defence = foe.atkType == AttackType::Magic ? defender.stats().mDef : defender.stats().def;
+        const int levelLead = enemy->property().getCurrentLevel() - defender.getCurrentLevel();
+        EXPECT_EQ(lost(), damageToHero(enemy->property().getAtk(), element, factor, defence, levelLead));
+        enemy->removeFromParent();
+        host.wait(2.1f);
+    }
+}
+
 TEST_F(Monsters, APlacidWalkerChasesOnlyForEightSecondsAfterAKnockBack) {
     const auto enemy = spawn(kMushroom, {60, 0});
     EXPECT_FALSE(reaches(*enemy, EnemyState::Attack, 20));
@@ -88,7 +116,17 @@ TEST_F(Monsters, APlacidWalkerChasesOnlyForEightSecondsAfterAKnockBack) {
     EXPECT_FALSE(reaches(*enemy, EnemyState::Attack, 20));
 }
 
-TEST_F(Monsters, EveryFallStartsFromRest) {
+TEST_F(Monsters, AChaserThatTheHeroGotPastTurnsBackAtTheEdgeOfTheRoom) {
+    // This one never gives up a chase, and walks to the hero only from beyond its find reach.
+    constexpr int kRabidPig = 24;
+    hero().setX(1500);
+    const auto enemy = spawn(kRabidPig, {-100, 0});
+    ASSERT_TRUE(host.waitUntil([&] { return enemy->state() == EnemyState::Move && enemy->facing() == Facing::Right; }));
+    hero().setX(50);
+    EXPECT_TRUE(reaches(*enemy, EnemyState::Attack, 30));
+}
+
+TEST_F(Monsters, AFallStartsAtTheSpeedThatTheLastOneLandedWith) {
     const auto enemy = spawn(kMushroom, {400, 0});
     const auto stepsToLand = [&] {
         enemy->setY(kMiddle.y + 400);
@@ -98,8 +136,9 @@ TEST_F(Monsters, EveryFallStartsFromRest) {
         EXPECT_EQ(enemy->y(), kMiddle.y);
         return steps;
     };
+    // From rest the 400 points take about a second; at the speed that the first drop ended with, near half that.
     const int first = stepsToLand();
-    EXPECT_EQ(stepsToLand(), first);
+    EXPECT_LT(stepsToLand(), first * 2 / 3);
 }
 
 TEST_F(Monsters, AKnockBackCarriesAMonsterAwayFromWhereItFacesAndBackToTheFloor) {

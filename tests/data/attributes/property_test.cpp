@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/global.h"
 #include "data/goods/owned_goods.h"
+#include "data/save/save_data.h"
 #include "data/small_pack.h"
 
 namespace velmora {
@@ -107,6 +108,31 @@ TEST(Skill, DescribesAnyLevelAndSavesItsOwn) {
     EXPECT_TRUE(bolt.getIsLvMax());
     EXPECT_EQ(bolt.getHurtValue(), 250);
     EXPECT_EQ(savedGame()["hero2ndSkillVector"][0].dump(), "[120001,30]");
+}
+
+TEST(Skill, FillsEachPassiveWithItsOwnFigures) {
+    // Each field differs from every other, and from the damage (200 at level 2), so a wrong one shows.
+    SkillBase record{.disc = "# $",
+                     .dmgMod = 100,
+                     .modGrow = 50,
+                     .attributes = {.mDmg = 2, .pow = 3, .dex = 5, .wis = 7, .hit = 11},
+                     .maxMp = 13,
+                     .crit = 17,
+                     .critAdd = 19,
+                     .ignore = 23,
+                     .armor = 29,
+                     .value1 = 31,
+                     .value2 = 37};
+    const std::pair<int, std::string_view> cases[] = {
+        {110007, "22 34"}, {110008, "6 10"},  {110009, "58 $"},  {110010, "46 $"}, {110011, "58 46"},
+        {110012, "105 $"}, {120007, "4 $"},   {120008, "14 $"},  {120009, "26 $"}, {120010, "34 46"},
+        {120011, "38 $"},  {120012, "105 $"}, {120001, "200 $"},
+    };
+    SkillEntry entry;
+    for (const auto& [id, text] : cases) {
+        record.id = id;
+        EXPECT_EQ(Skill(record, entry).getDisc(2), text) << id;
+    }
 }
 
 TEST(FoeProperty, GrowsWithTheLevelAndSaturates) {
