@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -35,6 +36,19 @@ TEST(Desktop, SaysWhyItCannotStart) {
 
     const VirtualDisplay display;
     expectRefusal("--save-dir /dev/null/saves", "cannot be saved in /dev/null/saves");
+}
+
+TEST(Desktop, WithNoDisplayPrintsOnlyItsOwnWordOnIt) {
+    for (const char* name : {"SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) unsetenv(name);
+    // An X display that is not there, and Wayland displays that cannot be found.
+    for (const auto& [x11, wayland] : {std::pair{":4095", ""}, {"", "wayland-0"}, {":4095", "wayland-0"}}) {
+        setenv("DISPLAY", x11, true);
+        setenv("WAYLAND_DISPLAY", wayland, true);
+        const Process::Result result = Process(velmora("")).wait();
+        EXPECT_NE(result.status, 0);
+        EXPECT_THAT(result.output, HasSubstr("no display"));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
 }
 
 int linesAboutSound(const std::string& output) {
