@@ -71,11 +71,8 @@ TEST(ArenaProcess, EndsWithinASecondOfAKilledGameWhateverItsClientsDoAndLeavesIt
 
     const httplib::Result visitor = httplib::Client(url).Get(kNewVisitor);
     ASSERT_TRUE(visitor && visitor->status == 200);
-    std::vector<std::unique_ptr<SlowClient>> slow;
-    for (int client = 0; client < 4; ++client) {
-        slow.push_back(std::make_unique<SlowClient>(url));
-        slow.back()->drip("POST /Velmora/Register? HTTP/1.1\r\nHost: arena\r\nContent-Length: 40\r\n\r\n", 100ms);
-    }
+    const auto slow =
+        drippingClients(url, 4, "POST /Velmora/Register? HTTP/1.1\r\nHost: arena\r\nContent-Length: 40\r\n\r\n", 100ms);
     std::this_thread::sleep_for(300ms);
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);

@@ -69,11 +69,7 @@ TEST_F(LocalArenaTest, RefusesAChunkedBodyOverTheLimitWithoutHoldingIt) {
 }
 
 TEST_F(LocalArenaTest, AnswersBesideSlowClientsAndCutsThemOff) {
-    std::vector<std::unique_ptr<SlowClient>> slow;
-    for (int client = 0; client < 4; ++client) {
-        slow.push_back(std::make_unique<SlowClient>(url));
-        slow.back()->drip(kSlowRequest, 100ms);
-    }
+    const auto slow = drippingClients(url, 4, kSlowRequest, 100ms);
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_GT(ask(kNewVisitor)["userid"].asInt(0), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);

@@ -62,4 +62,14 @@ bool SlowClient::isClosedWithin(std::chrono::milliseconds patience, std::string*
     }
 }
 
+std::vector<std::unique_ptr<SlowClient>> drippingClients(std::string_view url, int count, std::string_view bytes,
+                                                         std::chrono::milliseconds pause) {
+    std::vector<std::unique_ptr<SlowClient>> clients;
+    for (int client = 0; client < count; ++client) {
+        clients.push_back(std::make_unique<SlowClient>(url));
+        clients.back()->drip(std::string(bytes), pause);
+    }
+    return clients;
+}
+
 }  // namespace velmora

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace velmora {
 
@@ -27,5 +29,9 @@ private:
     int socket_ = -1;
     std::jthread dripper_;
 };
+
+/// `count` clients of the server at `url`, each dripping `bytes` to it a byte every `pause`.
+std::vector<std::unique_ptr<SlowClient>> drippingClients(std::string_view url, int count, std::string_view bytes,
+                                                         std::chrono::milliseconds pause);
 
 }  // namespace velmora
