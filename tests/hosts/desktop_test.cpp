@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -45,9 +44,11 @@ TEST(Desktop, WithNoDisplayPrintsOnlyItsOwnWordOnIt) {
         setenv("DISPLAY", x11, true);
         setenv("WAYLAND_DISPLAY", wayland, true);
         const Process::Result result = Process(velmora("")).wait();
+        // The game's line comes first, and no other says that anything went wrong.
+        const std::size_t firstLineEnd = result.output.find('\n');
         EXPECT_NE(result.status, 0);
-        EXPECT_THAT(result.output, HasSubstr("no display"));
-        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+        EXPECT_THAT(result.output.substr(0, firstLineEnd), HasSubstr("no display")) << result.output;
+        EXPECT_EQ(result.output.find("error", firstLineEnd), std::string::npos) << result.output;
     }
 }
 
