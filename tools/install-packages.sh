@@ -1,10 +1,15 @@
 #!/bin/sh
-# install-packages.sh play|test: installs those of packages.txt that are missing.
+# install-packages.sh play|test|check: installs those of packages.txt that are missing, as far as each needs them:
+# run.sh plays, test.sh tests and .ci/run also checks the format.
 set -eu
 cd "$(dirname "$0")/.."
 
-last_line='$'
-[ "$1" = play ] && last_line='/^# To test/'
+case ${1-} in
+    play) last_line='/^# To test/' ;;
+    test) last_line='/^# To check/' ;;
+    check) last_line='$' ;;
+    *) echo "Usage: tools/install-packages.sh play|test|check" >&2 && exit 2 ;;
+esac
 packages=$(sed -n "1,${last_line}p" packages.txt | grep -v '^#' | xargs)
 
 if ! command -v apt-get >/dev/null; then
@@ -20,9 +25,11 @@ for package in $packages; do
 done
 [ -n "$missing" ] || exit 0
 
-# What runs is what a user without root is told to run.
+# What runs is what a user without root is told to run, but without debconf's front end: there is nothing to ask, and
+# where it has no terminal to ask on it says so for each package.
 update="apt-get update"
 install="apt-get install -y --no-install-recommends$missing"
+quietly="env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes"
 tell_root() {
     printf '%s\n' "$1" "To install them, run these two commands as root, and then try again:" "    $update" "    $install" >&2
     exit 1
@@ -36,4 +43,4 @@ else
     tell_root "These Debian packages are missing:$missing"
 fi
 echo "Installing:$missing" >&2
-$sudo $update && $sudo $install || tell_root "That failed, so these Debian packages are still missing:$missing"
+$sudo $quietly $update && $sudo $quietly $install || tell_root "That failed, so these Debian packages are still missing:$missing"

@@ -37,6 +37,21 @@ TEST(Desktop, SaysWhyItCannotStart) {
     expectRefusal("--save-dir /dev/null/saves", "cannot be saved in /dev/null/saves");
 }
 
+TEST(Desktop, WithNoDisplayPrintsOnlyItsOwnWordOnIt) {
+    for (const char* name : {"SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) unsetenv(name);
+    // An X display that is not there, and Wayland displays that cannot be found.
+    for (const auto& [x11, wayland] : {std::pair{":4095", ""}, {"", "wayland-0"}, {":4095", "wayland-0"}}) {
+        setenv("DISPLAY", x11, true);
+        setenv("WAYLAND_DISPLAY", wayland, true);
+        const Process::Result result = Process(velmora("")).wait();
+        // The game's line comes first, and no other says that anything went wrong.
+        const std::size_t firstLineEnd = result.output.find('\n');
+        EXPECT_NE(result.status, 0);
+        EXPECT_THAT(result.output.substr(0, firstLineEnd), HasSubstr("no display")) << result.output;
+        EXPECT_EQ(result.output.find("error", firstLineEnd), std::string::npos) << result.output;
+    }
+}
+
 int linesAboutSound(const std::string& output) {
     std::istringstream lines(output);
     int found = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "hosts/arena/arena_service.h"
+#include "support/folders.h"
 
 namespace velmora {
 namespace {
@@ -79,6 +82,29 @@ TEST_F(StandIn, RanksTheBestRunsOfAWeekAndPaysEachOnceOnMonday) {
     EXPECT_EQ(reward["diamonds"], Json(1500));
     EXPECT_EQ(reward["item"].dump(), "[[3,5041,1],[3,5052,99]]");
     EXPECT_EQ(ret(Call::Reward, second), Ret::NoReward);
+}
+
+TEST_F(StandIn, StoresOnlyNamesOfVisibleTextOnEitherWay) {
+    const int renamed = join("a");
+    const int visitor = ask(Call::NewVisitor, 0)["userid"].asInt();
+    for (const char* name : {
+             "\xFF\xFE\xFD", "ab\xE6\x98", "\xC0\xAF", "\xED\xA0\x80",  // Not UTF-8: stray, cut, overlong, a surrogate.
+             "a\u0085b", "a\tb", "a\u2028b", "\u202Ecba",               // Controls, breaks and a turn of direction.
+             "\u200B\u200D", "\uFEFF", "\u3000",                        // Nothing to be seen.
+         }) {
+        EXPECT_EQ(ret(Call::Register, visitor, Json::object({{"name", name}})), Ret::BadName) << name;
+        EXPECT_EQ(ret(Call::Rename, renamed, Json::object({{"name", name}})), Ret::BadName) << name;
+    }
+    EXPECT_EQ(ranking(renamed)["my"]["name"], Json("a"));
+    // Joiners within visible text belong to it.
+    EXPECT_EQ(ret(Call::Rename, renamed, Json::object({{"name", "星\u200D砂 b"}})), Ret::Ok);
+    EXPECT_EQ(ret(Call::Register, visitor, Json::object({{"name", "一二三四五六七八九十一二"}})), Ret::Ok);
+}
+
+TEST(StandInFile, ServesOneStandInAtATime) {
+    const std::string path = scratchFolder() + "arena.sqlite";
+    const ArenaService first(path);
+    EXPECT_THROW(ArenaService second(path), std::runtime_error);
 }
 
 }  // namespace

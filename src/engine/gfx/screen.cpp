@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -69,21 +70,26 @@ private:
     PFNEGLTERMINATEPROC terminate_ = nullptr;
 };
 
+/// SDL's drivers for the displays that the environment names and where they can be found, in SDL's own order. A
+/// Wayland display named by itself lies in XDG_RUNTIME_DIR.
+std::string namedDrivers() {
+    const std::string_view wayland = variable("WAYLAND_DISPLAY");
+    const bool isWaylandFound = wayland.starts_with('/') || (!wayland.empty() && *variable("XDG_RUNTIME_DIR"));
+    if (!*variable("DISPLAY")) return isWaylandFound ? "wayland" : "";
+    return isWaylandFound ? "x11,wayland" : "x11";
+}
+
 bool startVideo(Screen::Mode mode) {
     if (mode == Screen::Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // SDL would fall back on a driver that shows nothing. Only one that was asked for by name may do that.
+    // Left to itself SDL tries every driver: it would fall back on one that shows nothing, and on its way libwayland
+    // prints its own complaint where there is no Wayland. Unless one is asked for, it tries only the named displays.
     const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool mayBeUnseen = askedFor && *askedFor;
-    const bool namesADisplay = *variable("DISPLAY") || *variable("WAYLAND_DISPLAY");
-    if ((mayBeUnseen || namesADisplay) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (mayBeUnseen || (driver != "offscreen" && driver != "dummy")) return true;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    if (!askedFor || !*askedFor) SDL_SetHint(SDL_HINT_VIDEODRIVER, namedDrivers().c_str());
+    if (*SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     logError(
-        "There is no display to open a window on (tried DISPLAY=\"{}\" and WAYLAND_DISPLAY=\"{}\"). "
-        "Start the game from a graphical desktop.",
-        variable("DISPLAY"), variable("WAYLAND_DISPLAY"));
+        "There is no display to open a window on (tried DISPLAY=\"{}\" and WAYLAND_DISPLAY=\"{}\" with "
+        "XDG_RUNTIME_DIR=\"{}\"). Start the game from a graphical desktop.",
+        variable("DISPLAY"), variable("WAYLAND_DISPLAY"), variable("XDG_RUNTIME_DIR"));
     return false;
 }
 

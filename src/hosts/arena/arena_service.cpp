@@ -1,5 +1,8 @@
 #include "hosts/arena/arena_service.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -54,11 +57,30 @@ int numberOf(const Json& field) {
     return std::from_chars(digits.data(), end, number).ptr == end ? std::max(number, -1) : -1;
 }
 
+/// Whether `character` may stand in a name: no control, no break of line, nothing that turns the text's direction.
+bool isAllowed(UChar32 character) {
+    const auto category = static_cast<UCharCategory>(u_charType(character));
+    return category != U_CONTROL_CHAR && category != U_LINE_SEPARATOR && category != U_PARAGRAPH_SEPARATOR &&
+           !u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL);
+}
+
+bool isVisible(UChar32 character) {
+    return !u_isUWhiteSpace(character) && !u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+/// UTF-8, of 1 to 12 characters that may stand in a name, one of them at least to be seen.
 bool isGoodName(std::string_view name) {
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-    return name.find_first_not_of(' ') != name.npos && name.size() <= kMaxNameBytes &&
-           std::ranges::count_if(name, startsCharacter) <= kMaxNameCharacters && std::ranges::none_of(name, isControl);
+    if (name.size() > kMaxNameBytes) return false;
+    const auto size = static_cast<std::int32_t>(name.size());
+    int characters = 0;
+    bool isSeen = false;
+    for (std::int32_t at = 0; at < size; ++characters) {
+        UChar32 character = 0;
+        U8_NEXT(name.data(), at, size, character);
+        if (character < 0 || !isAllowed(character)) return false;
+        isSeen = isSeen || isVisible(character);
+    }
+    return isSeen && characters <= kMaxNameCharacters;
 }
 
 }  // namespace
@@ -97,11 +119,15 @@ struct ArenaService::Stamina {
 };
 
 ArenaService::ArenaService(const std::string& databasePath) : database_(databasePath) {
+    // The file stays locked until the service ends, so that no second stand-in can serve it meanwhile.
+    database_.run("PRAGMA locking_mode = EXCLUSIVE");
+    database_.run("BEGIN EXCLUSIVE");
     database_.run(
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT, ap INTEGER, ap_since INTEGER)");
     database_.run(
         "CREATE TABLE IF NOT EXISTS scores (account INTEGER, season INTEGER, score INTEGER, livetime INTEGER,"
         " rewarded INTEGER DEFAULT 0, PRIMARY KEY (account, season))");
+    database_.run("COMMIT");
 }
 
 Json ArenaService::answer(Call call, const Json& fields, std::int64_t now) {

@@ -6,14 +6,14 @@
 #include <thread>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace velmora {
 
-/// Answers HTTP on a port that only this machine can reach, on threads of its own.
+/// Answers HTTP on a port that only this machine can reach, on threads of its own. A client has a few seconds to send
+/// its request and as many to take the answer, however slowly it goes, and a request is cut off at a few KiB.
 class LoopbackServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -22,13 +22,16 @@ public:
     explicit LoopbackServer(const Handler& handler);
     /// On `listening`, a socket that is bound to loopback and listens already, which the server then owns.
     LoopbackServer(const Handler& handler, int listening);
+    /// Cuts off the connections that are open and ends once the answers under way have been given.
     ~LoopbackServer();
 
     /// Without a final slash; empty when no port could be had.
     const std::string& url() const { return url_; }
 
 private:
-    std::unique_ptr<httplib::Server> server_;
+    class Server;
+
+    std::unique_ptr<Server> server_;
     std::string url_;
     std::thread listener_;
 };
