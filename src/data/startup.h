@@ -11,7 +11,7 @@ public:
 };
 
 /// Loads the catalogues, the save, both heroes and the game state. Later calls do nothing.
-/// Throws StartupError, before the save is touched, when a catalogue cannot be used.
+/// Throws StartupError, before the save is touched, when a catalogue cannot be used or the save cannot be read.
 void loadGame();
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data/save/save_format.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "support/folders.h"
@@ -22,6 +23,25 @@ constexpr std::uint32_t kSeedStride = 100'003;
 
 std::string savePath() {
     return writableFolder() + "myDB.json";
+}
+
+// Whatever the game leaves in its save, a relaunch reads as it was written, and keeps no copy of it.
+void expectTheSaveToReadBack() {
+    for (const auto& entry : std::filesystem::directory_iterator(writableFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("myDB.json.damaged")) throw PlayFailure(fmt::format("the game kept its save as {}", name));
+    }
+    const auto text = readFile(savePath());
+    if (!text) return;
+    std::optional<Json> document = Json::parse(*text);
+    const auto save = document ? readSave(*document) : std::nullopt;
+    if (!save) throw PlayFailure("the game left a save that it cannot read");
+    writeSave(*save, *document);
+    const std::string readBack = document->dump();
+    if (readBack == *text) return;
+    const auto from = std::ranges::mismatch(readBack, *text).in1 - readBack.begin();
+    throw PlayFailure(
+        fmt::format("a relaunch would read the save's {} as {}", text->substr(from, 60), readBack.substr(from, 60)));
 }
 
 }  // namespace
@@ -65,9 +85,12 @@ void Playthrough::session(PixelSize size, const std::function<void(Player&)>& sc
 Json Playthrough::runScript(PixelSize size, const std::function<void(Player&)>& script) {
     seedRandom(options_.seed + sessionsOnSave_ * kSeedStride);
     try {
-        Player player(size, options_.shotFolder);
-        script(player);
-        player.expectNoErrors();
+        {
+            Player player(size, options_.shotFolder);
+            script(player);
+            player.expectNoErrors();
+        }
+        expectTheSaveToReadBack();
     } catch (const std::exception& failure) {
         return Json::object({{"failure", failure.what()}});
     }

@@ -1,8 +1,13 @@
+#include <filesystem>
+
 #include "autoplay/driver/town_fixture.h"
+#include "data/ui/fade_tips.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
 #include "engine/ui/scroll_view.h"
 #include "inventory/menu/money_window.h"
+#include "support/errors.h"
 #include "town/common/npc_hero.h"
 #include "town/common/red_dots.h"
 #include "town/entry/loading.h"
@@ -113,6 +118,33 @@ TEST_F(Home, TheExitDialogIsSingleAndGoesWithItsScene) {
     enterTown();
     press("SystemMenu/Button_8");
     EXPECT_TRUE(shows("Help"));
+}
+
+// The draft of each write leads to a device that is always full.
+TEST_F(Home, ASaveThatFailsIsToldOnceWithItsReasonUntilOneSucceeds) {
+    enterTown();
+    const std::string draft = writableFolder() + "myDB.json.tmp";
+    const auto saveOnAFullDisk = [&] {
+        std::filesystem::create_symlink("/dev/full", draft);
+        gameData().addGold(1);
+        EXPECT_TRUE(loggedError("No space left on device"));
+        EXPECT_FALSE(std::filesystem::is_symlink(draft));
+    };
+    const auto tips = [] {
+        return std::ranges::count_if(director().scene()->children(),
+                                     [](const Ref<Node>& child) { return dynamic_cast<FadeTips*>(child.get()); });
+    };
+    saveOnAFullDisk();
+    saveOnAFullDisk();
+    EXPECT_TRUE(showsText("存档失败：磁盘空间不足，稍后会再试"));
+    EXPECT_EQ(tips(), 1);
+
+    gameData().addGold(1);
+    const Json saved = Json::parse(readFile(writableFolder() + "myDB.json").value()).value();
+    EXPECT_EQ(saved["gamedata"]["currentGold"].asInt(), gameData().getCurrentGold());
+    EXPECT_EQ(tips(), 1);
+    saveOnAFullDisk();
+    EXPECT_EQ(tips(), 2);
 }
 
 TEST_F(Home, TheHelpPageHoldsItsWholeTextAndBackLeavesItFirst) {

@@ -1,13 +1,16 @@
 #include "data/save/data_base.h"
 
-#include <filesystem>
+#include <cerrno>
 
 #include "data/save/save_batch.h"
 #include "data/save/save_file.h"
 #include "data/save/save_format.h"
 #include "data/services.h"
+#include "data/startup.h"
+#include "data/ui/fade_tips.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/scene/director.h"
 
 namespace velmora {
 
@@ -16,14 +19,33 @@ DataBase& DataBase::getInstance() {
     return instance;
 }
 
+namespace {
+
+/// Far beyond any save that a game writes, which is a few kilobytes, and small enough to read at once.
+constexpr std::size_t kMaxSaveBytes = 4 << 20;
+
+/// Why a save failed, in the player's words.
+std::string reasonOf(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOSPC: return "磁盘空间不足";
+        case EDQUOT: return "磁盘配额已用完";
+        case EROFS: return "磁盘为只读";
+        case EACCES:
+        case EPERM: return "没有写入权限";
+        case EIO: return "磁盘读写出错";
+        default: return fmt::format("系统错误 {}", error.value());
+    }
+}
+
+}  // namespace
+
 void DataBase::initDB() {
-    path_ = writableFolder() + "myDB.json";
+    path_ = throughLinks(writableFolder() + "myDB.json");
     logDebug("save file: {}", path_);
+    removeDraft(path_);
     mayWrite_ = true;
     if (load()) return;
 
-    std::error_code unknown;
-    if (std::filesystem::exists(path_, unknown) || unknown) keepUnusableFile();
     data_ = {};
     document_ = {};
     textOnDisk_.clear();
@@ -31,24 +53,45 @@ void DataBase::initDB() {
 }
 
 bool DataBase::load() {
-    auto text = readFile(path_);
-    if (!text) return false;
+    FileBytes file = readFileUpTo(path_, kMaxSaveBytes);
+    switch (file.outcome) {
+        case FileBytes::Outcome::Read: break;
+        case FileBytes::Outcome::Absent: return false;
+        case FileBytes::Outcome::NotAFile: keepUnusableFile("is not a file"); return false;
+        case FileBytes::Outcome::TooLarge:
+            keepUnusableFile(fmt::format("is larger than {} MB, which no save is", kMaxSaveBytes >> 20));
+            return false;
+        case FileBytes::Outcome::Unreadable:
+            mayWrite_ = false;
+            throw StartupError(
+                fmt::format("{} cannot be read ({}). It is left alone; let the game read it, or move it "
+                            "away to start a new game.",
+                            path_, file.error.message()));
+    }
     std::string error;
-    auto document = Json::parse(*text, &error);
-    if (!document) logDebug("GetParseError {}", error);
-    auto save = document ? readSave(*document) : std::nullopt;
-    if (!save) return false;
-    if (rewritingLoses(*save, *document)) keepMendedFile(*text);
+    int dropped = 0;
+    auto document = Json::parseLeniently(file.bytes, dropped, &error);
+    if (!document) {
+        logDebug("GetParseError {}", error);
+        keepUnusableFile("is not a usable save");
+        return false;
+    }
+    auto save = readSave(*document);
+    if (!save) {
+        keepUnusableFile("is not a usable save");
+        return false;
+    }
+    if (dropped > 0 || rewritingLoses(*save, *document)) keepMendedFile(file.bytes);
 
     data_ = std::move(*save);
     document_ = std::move(*document);
-    textOnDisk_ = std::move(*text);
+    textOnDisk_ = std::move(file.bytes);
     return true;
 }
 
-void DataBase::keepUnusableFile() {
+void DataBase::keepUnusableFile(std::string_view why) {
     if (const auto aside = setFileAside(path_)) {
-        logWarn("{} is not a usable save. It is kept as {}, and a new game starts.", path_, *aside);
+        logWarn("{} {}. It is kept as {}, and a new game starts.", path_, why, *aside);
     } else {
         mayWrite_ = false;
         logError("{} can be neither used nor moved. It is left alone, and this game will not be saved.", path_);
@@ -76,10 +119,20 @@ void DataBase::upDataDB() {
     if (text == textOnDisk_) return;
 
     if (const std::error_code error = replaceFile(path_, text, settings().syncSaves)) {
-        logError("cannot write {}: {}", path_, error.message());
+        reportFailedWrite(error);
     } else {
         textOnDisk_ = std::move(text);
+        failureShown_ = false;
     }
+}
+
+// The next change tries again, so the player hears of it once, as soon as there is a scene to tell it in.
+void DataBase::reportFailedWrite(const std::error_code& error) {
+    logError("cannot write {}: {}", path_, error.message());
+    Scene* scene = director().scene();
+    if (failureShown_ || !scene || director().isLeaving()) return;
+    showTip(*scene, fmt::format("存档失败：{}，稍后会再试", reasonOf(error)));
+    failureShown_ = true;
 }
 
 SaveBatch::SaveBatch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "data/save/save_data.h"
 #include "engine/core/json.h"
@@ -13,7 +14,8 @@ public:
     static DataBase& getInstance();
 
     /// Reads the file, or starts a new game. A file that is no save is kept beside the new one, and so is a copy of
-    /// a save that holds anything that the game cannot use.
+    /// a save that holds anything that the game cannot use. Throws StartupError, leaving the file alone, when it
+    /// cannot be read.
     void initDB();
     bool isOpen() const { return !path_.empty(); }
 
@@ -27,14 +29,17 @@ private:
     DataBase() = default;
 
     bool load();
-    void keepUnusableFile();
+    void keepUnusableFile(std::string_view why);
     void keepMendedFile(std::string_view text);
+    void reportFailedWrite(const std::error_code& error);
 
     SaveData data_;
     Json document_;  // Carries the members that this version does not know.
     std::string path_;
     std::string textOnDisk_;
     bool mayWrite_ = false;
+    /// The player has been told that the last write failed.
+    bool failureShown_ = false;
     int openBatches_ = 0;
 };
 

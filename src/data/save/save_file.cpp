@@ -1,8 +1,10 @@
 #include "data/save/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +44,10 @@ void syncFolderOf(const std::string& path) {
     ::close(folder);
 }
 
+std::string draftOf(const std::string& path) {
+    return path + ".tmp";
+}
+
 std::string freeNameAside(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string aside = path + ".damaged-" + std::to_string(number);
@@ -49,10 +55,60 @@ std::string freeNameAside(const std::string& path) {
     }
 }
 
+FileBytes readOpenFile(int file, std::size_t limit) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) return {.outcome = FileBytes::Outcome::Unreadable, .error = lastError()};
+    if (!S_ISREG(status.st_mode)) return {.outcome = FileBytes::Outcome::NotAFile};
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return {.outcome = FileBytes::Outcome::TooLarge};
+
+    FileBytes read{.outcome = FileBytes::Outcome::Read};
+    // Room for one byte more than the file has tells whether it has grown meanwhile.
+    read.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == read.bytes.size()) {
+            if (size > limit) return {.outcome = FileBytes::Outcome::TooLarge};
+            read.bytes.resize(std::min(2 * size, limit + 1));
+        }
+        const ssize_t count = ::read(file, read.bytes.data() + size, read.bytes.size() - size);
+        if (count == 0) break;
+        if (count > 0) {
+            size += count;
+        } else if (errno != EINTR) {
+            return {.outcome = FileBytes::Outcome::Unreadable, .error = lastError()};
+        }
+    }
+    if (size > limit) return {.outcome = FileBytes::Outcome::TooLarge};
+    read.bytes.resize(size);
+    return read;
+}
+
 }  // namespace
 
+FileBytes readFileUpTo(const std::string& path, std::size_t limit) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0) {
+        if (errno == ENOENT) return {};
+        return {.outcome = FileBytes::Outcome::Unreadable, .error = lastError()};
+    }
+    FileBytes read = readOpenFile(file, limit);
+    ::close(file);
+    return read;
+}
+
+std::string throughLinks(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target.string();
+}
+
+void removeDraft(const std::string& path) {
+    ::unlink(draftOf(path).c_str());
+}
+
 std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync) {
-    const std::string draft = path + ".tmp";
+    const std::string draft = draftOf(path);
     std::error_code error = writeFile(draft, bytes, sync);
     if (!error && std::rename(draft.c_str(), path.c_str()) != 0) error = lastError();
     if (error) {

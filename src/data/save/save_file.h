@@ -7,6 +7,24 @@
 
 namespace velmora {
 
+/// What reading a file gave.
+struct FileBytes {
+    enum class Outcome { Read, Absent, Unreadable, NotAFile, TooLarge };
+
+    Outcome outcome = Outcome::Absent;
+    std::string bytes;
+    std::error_code error;  ///< Why an existing file could not be read.
+};
+
+/// Reads a regular file of at most `limit` bytes whole, without waiting for a pipe or a device.
+FileBytes readFileUpTo(const std::string& path, std::size_t limit);
+
+/// Where writing to `path` goes: a symbolic link is followed, so that the link stays and its target changes.
+std::string throughLinks(const std::string& path);
+
+/// Removes what replaceFile leaves when the program ends in its middle.
+void removeDraft(const std::string& path);
+
 /// Replaces a file so that, whatever happens meanwhile, it is either wholly old or wholly new.
 /// With `sync` that holds through a power cut too.
 std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync);

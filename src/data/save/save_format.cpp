@@ -41,7 +41,8 @@ void visitPiece(Visitor&& object, Entry& piece) {
 template <class Visitor, class Save>
 void visitWorldMap(Visitor&& object, Save& save) {
     object.field("currentDifficultyMode", save.currentDifficulty, {1, kDifficulties.size()});
-    object.field("currentSceneID", save.currentArea, {1, kAreaCount});
+    // The mine is saved as an area of its own; the world map shows the first in its place.
+    object.field("currentSceneID", save.currentArea, {1, kMiningArea});
     for (std::size_t area = 0; area < kAreaCount; ++area) {
         auto areaObject = object.child(kMapVectorKeys[area]);
         for (Difficulty difficulty : kDifficulties) {
@@ -99,7 +100,8 @@ void visitSave(Visitor&& root, Save& save) {
     for (HeroId hero : kHeroIds) visitHero(heroes.child(kHeroKeys[indexOf(hero)]), save.heroes[indexOf(hero)]);
 }
 
-/// Takes from one object whatever is usable, and leaves the rest of the save as it is.
+/// Takes from one object whatever is usable; the rest reads as absent. Only a hero's skills keep the level that a new
+/// skill has.
 class Reader {
 public:
     explicit Reader(const Json& object) : object_(object) {}
@@ -114,7 +116,6 @@ public:
     void gems(std::string_view key, SaveData& save) const { field(key, save.gems); }
 
     void equipment(std::string_view key, SaveData& save) const {
-        if (!object_[key].isArray()) return;
         save.equipment.clear();
         for (const Json& entry : object_[key].items()) {
             auto& piece = save.equipment.emplace_back();
@@ -129,13 +130,13 @@ private:
     }
 
     static void read(const Json& json, int& value, Range range) {
-        if (json.isNumber()) value = static_cast<int>(std::clamp<double>(json.asDouble(), range.min, range.max));
+        value = static_cast<int>(std::clamp<double>(json.asDouble(), range.min, range.max));
     }
-    static void read(const Json& json, bool& value, Range) { value = json.asBool(value); }
-    static void read(const Json& json, std::string& value, Range) { value = json.asString(value); }
+    static void read(const Json& json, bool& value, Range) { value = json.asBool(); }
+    static void read(const Json& json, std::string& value, Range) { value = json.asString(); }
 
     static void read(const Json& json, StageEntry& stage, Range) {
-        stage.open = json[0].asInt(stage.open) == 1;
+        stage.open = json[0].asInt() == 1;
         read(json[1], stage.stars, {0, kMaxStageStars});
     }
 
@@ -145,7 +146,6 @@ private:
     }
 
     static void read(const Json& json, std::deque<StackEntry>& stacks, Range range) {
-        if (!json.isArray()) return;
         stacks.clear();
         for (const Json& entry : json.items()) {
             if (entry[0].asInt() < 1) continue;

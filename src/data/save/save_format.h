@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-/// Gives nothing unless the document is a save at all. Otherwise whatever is absent or of the wrong type takes its
-/// default, numbers are brought into range, and what contradicts itself is mended.
+/// Gives nothing unless the document is a save at all. Otherwise whatever is absent or of the wrong type reads as 0,
+/// false, an empty text or an empty list, numbers are brought into range, and what contradicts itself is mended.
 std::optional<SaveData> readSave(const Json& document);
 
 /// Writes `save` over the document, leaving the members that this version does not know.

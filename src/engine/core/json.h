@@ -45,6 +45,10 @@ public:
 
     /// Nothing if the text is malformed or nested deeper than kMaxDepth; `error` then says why and where.
     static std::optional<Json> parse(std::string_view text, std::string* error = nullptr);
+    /// Like parse, but a value that cannot be held reads as null and is counted in `dropped`: a number beyond the
+    /// range of a double, a string that is no UTF-8 text, and a container nested deeper than kMaxDepth. A member
+    /// whose key is no UTF-8 text is left out and counted. Only malformed text gives nothing.
+    static std::optional<Json> parseLeniently(std::string_view text, int& dropped, std::string* error = nullptr);
     /// Compact UTF-8 text, members in order.
     std::string dump() const;
 

@@ -116,8 +116,6 @@ void Auditor::checkFile() const {
     // These two wait for the next save.
     onDisk.soundOn = saveData().soundOn;
     onDisk.plotIndex = saveData().plotIndex;
-    // The mine is saved as an area, but a relaunch looks for one on the world map.
-    if (saveData().currentArea == kMiningArea) onDisk.currentArea = kMiningArea;
     if (onDisk == saveData()) return;
 
     constexpr std::ptrdiff_t kContext = 60;

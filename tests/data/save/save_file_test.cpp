@@ -1,16 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "data/game_data.h"
 #include "data/goods/owned_goods.h"
+#include "data/save/data_base.h"
 #include "data/save/save_batch.h"
 #include "data/services.h"
 #include "data/small_pack.h"
+#include "data/startup.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "support/errors.h"
@@ -18,18 +21,20 @@
 namespace {
 
 std::string_view failingCall;
+int failingError = ENOSPC;
 int renames = 0;
 
 bool fails(std::string_view call) {
     if (call != failingCall) return false;
     failingCall = {};
-    errno = ENOSPC;
+    errno = std::exchange(failingError, ENOSPC);
     return true;
 }
 
 }  // namespace
 
 extern "C" {
+ssize_t __real_read(int file, void* bytes, size_t count);
 ssize_t __real_write(int file, const void* bytes, size_t count);
 int __real_fsync(int file);
 int __real_close(int file);
@@ -39,6 +44,9 @@ int __real_rename(const char* from, const char* to);
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
     const ssize_t written = __real_write(file, bytes, std::min<size_t>(count, 64));
     return fails("write") ? -1 : written;
+}
+ssize_t __wrap_read(int file, void* bytes, size_t count) {
+    return fails("read") ? -1 : __real_read(file, bytes, count);
 }
 int __wrap_fsync(int file) {
     return fails("fsync") ? -1 : __real_fsync(file);
@@ -117,6 +125,46 @@ TEST(SaveFile, OneThatCanBeNeitherUsedNorMovedIsLeftAlone) {
     gameData().addGold(5);
     EXPECT_TRUE(loggedError("neither used nor moved"));
     EXPECT_EQ(readFile(savePath()), "{\"gamedata\":");
+}
+
+TEST(SaveFile, OneThatCannotBeReadStopsTheGameAndIsLeftAlone) {
+    const std::string text = newSave().dump();
+    writeSaveFile(text);
+    failingCall = "read";
+    failingError = EIO;
+    EXPECT_THAT([] { loadSmallGame(); },
+                testing::ThrowsMessage<StartupError>(
+                    testing::AllOf(testing::HasSubstr(savePath()), testing::HasSubstr("Input/output error"))));
+    dataBase().upDataDB();
+    EXPECT_EQ(readFile(savePath()), text);
+    EXPECT_FALSE(fileExists(savePath() + ".damaged-1"));
+}
+
+TEST(SaveFile, ALaunchClearsAStaleDraftFollowsALinkAndSetsAsideAHugeFile) {
+    writeSmallPack();
+    const std::string draft = savePath() + ".tmp";
+    writeSaveFile(newSave().dump());
+    std::ofstream(draft) << "{\"gamedata\":";
+    ASSERT_TRUE(inAnotherProcess([] { loadGame(); }));
+    EXPECT_FALSE(fileExists(draft));
+
+    const std::string target = writableFolder() + "elsewhere.json";
+    std::filesystem::rename(savePath(), target);
+    std::filesystem::create_symlink(target, savePath());
+    ASSERT_TRUE(inAnotherProcess([] {
+        loadGame();
+        gameData().addGold(5);
+    }));
+    EXPECT_TRUE(std::filesystem::is_symlink(savePath()));
+    EXPECT_EQ(json(*readFile(target))["gamedata"]["currentGold"].asInt(), 1005);
+
+    std::filesystem::remove(savePath());
+    std::string huge = newSave().dump();
+    huge.insert(huge.size() - 1, ",\"pad\":\"" + std::string(4 << 20, ' ') + "\"");
+    writeSaveFile(huge);
+    ASSERT_TRUE(inAnotherProcess([] { loadGame(); }));
+    EXPECT_EQ(readFile(savePath() + ".damaged-1"), huge);
+    EXPECT_EQ(readFile(savePath()), newSave().dump());
 }
 
 }  // namespace

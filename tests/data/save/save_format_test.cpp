@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "data/game_data.h"
@@ -66,7 +67,7 @@ TEST(SaveFormat, MendsWhatItCanAndKeepsWhatItDoesNotKnow) {
         R"({"version":2,"gamedata":{"pet":"cat","currentGold":"lots","currentDiamond":1e30,"showMissionId":[4],
         "equipVector":[null,{"ID":10020,"markID":1,"equip_lv":50,"isVisible":false,"dye":3},7,{"ID":10020,"markID":1},{"ID":777}],
         "itemVector":[[1004,0],null,[1001,-3],[1004,2],[4242,6],[1004,1]],"gemVector":[[9001,1,1]],
-        "WorldMap":{"currentSceneID":5,"currentDifficultyMode":0,"map2Vector":{"hard":[[1,8]]}}},
+        "WorldMap":{"currentSceneID":7,"currentDifficultyMode":0,"map2Vector":{"hard":[[1,8]]}}},
         "property":{"property1":{"currentLevel":900,"currentStarLevel":0,"gemIDArray":[9001,9001,0]}}})");
     loadSmallGame();
 
@@ -76,9 +77,9 @@ TEST(SaveFormat, MendsWhatItCanAndKeepsWhatItDoesNotKnow) {
     const std::pair<Json, std::string_view> expectations[] = {
         {file["version"], "2"},
         {game["pet"], R"("cat")"},
-        {game["currentGold"], "1000"},
+        {game["currentGold"], "0"},
         {game["currentDiamond"], "999999999"},
-        {game["showMissionId"], "[4,1,1,1,1,1,1,1]"},
+        {game["showMissionId"], "[4,0,0,1,0,0,0,0]"},
         {game["equipVector"][0], "null"},
         {game["equipVector"][1]["dye"], "3"},
         {game["equipVector"][1]["equip_lv"], "9"},
@@ -87,7 +88,7 @@ TEST(SaveFormat, MendsWhatItCanAndKeepsWhatItDoesNotKnow) {
         {game["equipVector"][4]["ID"], "777"},
         {game["itemVector"], "[[1004,3],[1001,0],[4242,6]]"},
         {game["gemVector"], "[[9001,1,0]]"},
-        {game["WorldMap"]["currentSceneID"], "4"},
+        {game["WorldMap"]["currentSceneID"], "5"},
         {game["WorldMap"]["currentDifficultyMode"], "1"},
         {game["WorldMap"]["map2Vector"]["hard"], "[[1,3],[0,0],[0,0],[0,0],[0,0]]"},
         {warrior["currentLevel"], "200"},
@@ -241,6 +242,75 @@ TEST(SaveFormat, AFileThatLosesAValueToMendingIsKeptAsItWas) {
     writeSaveFile(played);
     ASSERT_TRUE(inAnotherProcess([] { loadGame(); }));
     EXPECT_FALSE(fileExists(kept));
+}
+
+TEST(SaveFormat, AMemberThatIsMissingReadsAsZeroFalseOrEmpty) {
+    using Check = std::function<bool(const SaveData&)>;
+    const std::pair<std::string_view, Check> cases[] = {
+        {"currentDiamond", [](const SaveData& save) { return save.diamonds == 0; }},
+        {"currentGold", [](const SaveData& save) { return save.gold == 0; }},
+        {"rebirth", [](const SaveData& save) { return save.freeRevives == 0; }},
+        {"soundState", [](const SaveData& save) { return !save.soundOn; }},
+        {"isOpenKey", [](const SaveData& save) { return !save.buttonControls; }},
+        {"playerName", [](const SaveData& save) { return save.playerName.empty(); }},
+        {"showMissionId",
+         [](const SaveData& save) { return save.currentMissions == decltype(save.currentMissions){}; }},
+        {"itemVector", [](const SaveData& save) { return save.items.empty(); }},
+        // With no pieces, the heroes wear none.
+        {"equipVector",
+         [](const SaveData& save) { return save.equipment.empty() && save.heroes[0].equipIds[0] == kEmptySlot; }},
+        // Steps start at 1, so 0 is brought into range.
+        {"TeachingIndex", [](const SaveData& save) { return save.tutorialStep == 1; }},
+        // A skill that the save does not mention has the level of a new one.
+        {"hero1stSkillVector",
+         [](const SaveData& save) {
+             return save.heroes[0].skills.size() == 12 && save.heroes[0].skills[11].level == 1;
+         }},
+    };
+    for (const auto& [key, holds] : cases) {
+        Json document = newSave();
+        document.edit("gamedata").erase(key);
+        const auto save = readSave(document);
+        ASSERT_TRUE(save);
+        EXPECT_TRUE(holds(*save)) << key;
+        // Nothing is mended but the weapons that the heroes wear without owning them.
+        EXPECT_EQ(rewritingLoses(*save, document), key == "equipVector") << key;
+    }
+}
+
+// What the reader cannot hold reads as absent; the game goes on with the rest, and the file is kept as it was.
+TEST(SaveFormat, AValueThatCannotBeHeldIsLeftOutAndTheFileKept) {
+    const std::string played = playedSave();
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string gold = "\"currentGold\":1234";
+    const std::pair<std::string, int> cases[] = {
+        {"\"pet\":1e400," + gold, 1234},
+        {"\"pet\":" + std::string(400, '9') + "," + gold, 1234},
+        {"\"pet\":{\"a\":" + nested(Json::kMaxDepth) + "}," + gold, 1234},
+        {"\"currentGold\":1e400", 0},
+        {"\"currentGold\":-1e-400", 0},
+        {"\"playerName\":\"\\ud800\"," + gold, 1234},
+        {"\"playerName\":\"Pl\xE9yer\"," + gold, 1234},
+    };
+    const std::string kept = savePath() + ".damaged-1";
+    for (const auto& [replacement, expectedGold] : cases) {
+        SCOPED_TRACE(replacement);
+        std::string text = played;
+        text.replace(text.find(gold), gold.size(), replacement);
+        writeSaveFile(text);
+        ASSERT_TRUE(inAnotherProcess([&] {
+            loadGame();
+            EXPECT_EQ(gameData().getCurrentGold(), expectedGold);
+            EXPECT_EQ(ownedGoods().findGem(kRuby)->getNum(), 2);
+            gameData().addGold(0);
+        }));
+        EXPECT_EQ(readFile(kept), text);
+        const std::string rewritten = readFile(savePath()).value();
+        int dropped = 0;
+        EXPECT_TRUE(Json::parseLeniently(rewritten, dropped));
+        EXPECT_EQ(dropped, 0) << "the rewritten file holds what cannot be read";
+        std::filesystem::remove(kept);
+    }
 }
 
 TEST(SaveFormat, TheLogNeverShowsTheAccountId) {

@@ -58,6 +58,43 @@ TEST(Json, RefusesMalformedTextWithAReason) {
     }
 }
 
+TEST(Json, ALenientReadingPutsANullWhereAValueCannotBeHeld) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto nestedAround = [](int depth, std::string_view inner) {
+        return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+    };
+    struct Case {
+        std::string text;
+        std::string dumped;
+        int dropped;
+    };
+    const Case cases[] = {
+        {R"({"a":1e400,"b":[-1e-400,2,"1e400"],"c":1.5e+308})", R"({"a":null,"b":[null,2,"1e400"],"c":1.5e308})", 2},
+        {"[" + std::string(400, '7') + "]", "[null]", 1},
+        {R"({"deep":)" + nested(Json::kMaxDepth) + R"(,"next":1})",
+         R"({"deep":)" + nestedAround(Json::kMaxDepth - 1, "null") + R"(,"next":1})", 1},
+        {R"(["\ud800","a\uDBFF\u0041","\udc00","\ud83d\ude00","\\ud800","\ud800)", "", 0},
+        {R"(["\ud800","a\uDBFF\u0041","\udc00","\ud83d\ude00","\\ud800"])", R"([null,null,null,"😀","\\ud800"])", 3},
+        {"[\"ok\",\"\xC3(\",\"\xC0\xAF\",\"\xED\xA0\x80\",\"\xF4\x90\x80\x80\",\"\xE6\x98\x9F\"]",
+         "[\"ok\",null,null,null,null,\"星\"]", 4},
+        {"{\"\xFF\":1,\"k\":{\"\\ud800\":2}}", R"({"k":{}})", 2},
+        {std::string(1'000'000, '['), "", 0},
+        {"[1,]", "", 0},
+    };
+    for (const auto& [text, dumped, dropped] : cases) {
+        int count = -1;
+        const auto json = Json::parseLeniently(text, count);
+        EXPECT_EQ(json ? json->dump() : "", dumped) << text.substr(0, 80);
+        if (json) {
+            EXPECT_EQ(count, dropped) << text.substr(0, 80);
+        }
+    }
+    int count = 0;
+    EXPECT_EQ(Json::parseLeniently(nested(200'000), count).value_or(Json()).dump(),
+              nestedAround(Json::kMaxDepth, "null"));
+    EXPECT_EQ(count, 1);
+}
+
 TEST(Json, EditsInPlace) {
     Json json = Json::object({{"a", 1}, {"b", "two"}, {"c", 3}});
     json.set("a", Json::array({1, 2.5}));
