@@ -64,8 +64,9 @@ RecipeTree::RecipeTree(RecipePath path, ClosedCallback onClosed)
         bindMove(numbered("subButton", level), [this, level] { path_.climbTo(level); });
     }
     for (std::size_t slot = 0; slot < kIngredientSlots.size(); ++slot) {
-        bindMove(kIngredientSlots[slot].button,
-                 [this, slot] { path_.descend(slot - firstSlotOf(*path_.shownRecipe())); });
+        bindMove(kIngredientSlots[slot].button, [this, slot] {
+            if (const ChipBase* chip = path_.shownRecipe()) path_.descend(slot - firstSlotOf(*chip));
+        });
     }
     for (std::size_t row = 0; row < kSourceCount; ++row) {
         bind(numbered("subButton", kFirstSourceButton + row), [this, row] { goToSource(row); }, {.animated = false});
@@ -155,6 +156,8 @@ void RecipeTree::showSource(std::size_t row, const StageId& source) {
 }
 
 void RecipeTree::pressBlend() {
+    // Only a recipe can be blended; the sources of an ingredient offer none.
+    if (!path_.shownRecipe()) return;
     const ChipBase& chip = *path_.shownRecipe();
     path_.prefersRecipes = false;
     if (offerExchangeIfShort(blendPrice(chip))) return;
