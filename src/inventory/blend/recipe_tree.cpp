@@ -34,7 +34,6 @@ constexpr std::size_t kFirstSourceButton = 7;
 constexpr std::size_t kFirstDifficultyMarker = 14;
 constexpr std::size_t kMarkersPerSource = 4;
 constexpr std::string_view kBuy = "button_1";
-constexpr std::string_view kToRecipe = "toRecipe";
 constexpr Color kShort{255, 95, 95};
 
 std::size_t firstSlotOf(const ChipBase& chip) {
@@ -59,7 +58,6 @@ RecipeTree::RecipeTree(RecipePath path, ClosedCallback onClosed)
     bind("Button_0", [this] { close(); });
     bind("button_0", [this] { pressBlend(); });
     bind(kBuy, [this] { offerPurchase(); });
-    bindMove(kToRecipe, [this] { path_.showRecipe(); });
     for (int level = 0; level < RecipePath::kLevelCount; ++level) {
         bindMove(numbered("subButton", level), [this, level] { path_.climbTo(level); });
     }
@@ -139,7 +137,6 @@ void RecipeTree::showSources() {
     const std::optional<Purchase> purchase = path_.purchase();
     setText("note", purchase ? fmt::format("还差{}个", purchase->goods.count) : "点选即可前往");
     show(kBuy, purchase.has_value());
-    show(kToRecipe, path_.recipeAt(path_.level()) != nullptr);
 }
 
 void RecipeTree::showSource(std::size_t row, const StageId& source) {
