@@ -107,7 +107,6 @@ def sources_view():
     return group(
         MIDDLE,
         board,
-        button("查看配方", (-88, FOOT), size=(160, 52), colour="blue", icon="scroll", rest=1, name="toRecipe"),
         label("", (52, FOOT), 17, "faint", box=(112, 26), name="note"),
         button("购买", (186, FOOT), size=(160, 52), icon="bag", rest=1, name="button_1", tag=53),
         name="panel_1",

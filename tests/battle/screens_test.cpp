@@ -174,6 +174,20 @@ TEST_F(Screens, AnUnaffordableReviveCostsTheDiscountAndNoTime) {
     EXPECT_EQ(diamonds(), 50);
 }
 
+TEST_F(Screens, ARevivePaymentThatFailsUnderAHeldCountdownLetsItGoOn) {
+    prepareSave({.level = 30, .diamonds = 50});
+    saveData().freeRevives = 0;
+    fight();
+    fall();
+    player.tap(Player::shown<GameFail>()->get("Button_0"));
+    // The diamonds go elsewhere while the button plays.
+    ASSERT_TRUE(gameData().spend(Currency::Diamond, 50));
+    EXPECT_FALSE(player.waitUntil([] { return !Player::shown<GameFail>(); }, 1));
+    gameData().addDiamond(50);
+    EXPECT_TRUE(tryToRevive());
+    EXPECT_EQ(diamonds(), 0);
+}
+
 TEST_F(Screens, TheLevelUpPanelMarksTheNewestSkillOnEachHerosPage) {
     const struct {
         int level, skillLesson, skill;

@@ -3,6 +3,7 @@
 #include "data/catalogue/catalogue.h"
 #include "data/progress/world_progress.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/scroll_view.h"
 #include "support/folders.h"
 
 namespace velmora {
@@ -120,6 +121,28 @@ TEST_F(Victory, TheScreenPlaysNoClickEvenWithTheSoundOn) {
     EXPECT_EQ(diamonds(), 490);
     player.tap("Button_0");
     EXPECT_EQ(audio::timesPlayed("80.mp3"), before);
+}
+
+// Gold was picked up in the battle; the row keeps its slot empty, as it does for every drop that is not goods.
+TEST_F(Victory, AGoldDropKeepsItsSlotInTheRowOfPrizesEmpty) {
+    prepareSave({.level = kMaxLevel});
+    fight({.type = BattleType::BossRush});
+    global().challengeSeconds = 200;
+    const int sword = catalogue<EquipBase>().records().front().id;
+    global().run.drops = {Drop{.entry = {GoodsType::Gold, 300, 1000}}, Drop{.entry = {GoodsType::Equip, sword, 1000}}};
+    playLayer().pauseGame();
+    scene().gameWin();
+    awaitChests();
+
+    auto& row = dynamic_cast<ScrollView&>(player.await("subScrollView_0"));
+    const Node& firstSlot = *global().winLayer->find("subImage_0");
+    const float pitch = firstSlot.size().width * 2 + 15;
+    std::vector<float> slots;
+    for (const Ref<Node>& icon : row.children()) {
+        if (icon.get() != &firstSlot) slots.push_back((icon->x() - firstSlot.x()) / pitch);
+    }
+    // The sword in the second slot, the wood chest's prize in the third.
+    EXPECT_EQ(slots, (std::vector<float>{1, 2}));
 }
 
 TEST_F(Victory, OnlyTheChestsOnShowAreSoldAndTheDiamondOneComesLast) {

@@ -37,6 +37,12 @@ protected:
     }
     bool shows(std::string_view path) const { return player.findShown(path) != nullptr; }
     std::string textOf(std::string_view path) { return dynamic_cast<Label&>(player.await(path)).text(); }
+    static bool showsText(std::string_view text) {
+        return Player::topmost([text](Node& node) {
+            const auto* label = dynamic_cast<Label*>(&node);
+            return label && label->text() == text;
+        });
+    }
     static std::string pointedAt() {
         const auto* pointer = Player::shown<TutorialPointer>();
         return pointer ? pointer->target()->name() : "";
@@ -201,6 +207,26 @@ TEST_F(InventoryWindows, TheSellDialogStaysWithinWhatIsOwned) {
     EXPECT_FALSE(shows("Sell") || shows("Details") || shows(potions.widgetName()));
 }
 
+// The recipe's buttons lie hidden under the sources; were they reached, they would find no recipe to act on.
+TEST_F(InventoryWindows, TheRecipesButtonsDoNothingWhileSourcesAreShown) {
+    enterTown({}, {{GoodsType::Chip, kBlueprint, 1}});
+    openHeroWindow(player, UiTag::Fragments);
+    openRecipe(player, kBlueprint);
+    press("RecipeTree/subButton_5");
+    RecipeTree& tree = *Player::shown<RecipeTree>();
+    ASSERT_FALSE(tree.path().shownRecipe());
+    const int gold = gameData().getCurrentGold();
+    for (const char* button : {"button_0", "subButton_4", "subButton_5", "subButton_6"}) {
+        tree.get("panel_0").setVisible(true);
+        player.tap(tree.get(button));
+        EXPECT_EQ(tree.path().level(), 1) << button;
+    }
+    player.wait(0.6f);
+    EXPECT_TRUE(shows("RecipeTree/panel_1") && !shows("RecipeTree/panel_0"));
+    EXPECT_EQ(ownedGoods().count(GoodsType::Chip, kBlueprint), 1);
+    EXPECT_EQ(gameData().getCurrentGold(), gold);
+}
+
 TEST_F(InventoryWindows, SourcesLeadToTheLotteryAndToOpenStages) {
     constexpr std::string_view kSandFromFirstStage = "RecipeTree/subButton_7";
     enterTown({}, {{GoodsType::Chip, kBlueprint, 1}});
@@ -214,11 +240,17 @@ TEST_F(InventoryWindows, SourcesLeadToTheLotteryAndToOpenStages) {
         EXPECT_TRUE(gameUI().isOpen(UiTag::Lottery));
         closeWindow(UiTag::Lottery);
         press("RecipeTree/subButton_8");
-        EXPECT_TRUE(shows("RecipeTree")) << "the second area is closed";
+        EXPECT_TRUE(shows("RecipeTree") && showsText("关卡未开启")) << "the second area is closed";
 
+        // The map was left elsewhere, so that only a re-aim brings it to the source.
+        world_progress::setSceneID(2);
+        world_progress::setDifficulty(Difficulty::Hard);
+        global().stage.stage = 3;
         press(kSandFromFirstStage);
         player.await("StagePanel");
-        EXPECT_EQ(global().stage, StageId{});
+        EXPECT_EQ(global().stage, (StageId{1, 1, Difficulty::Normal}));
+        EXPECT_EQ(saveData().currentArea, 1);
+        EXPECT_EQ(saveData().currentDifficulty, static_cast<int>(Difficulty::Normal));
         EXPECT_FALSE(shows("RecipeTree") || shows("Fragments"));
         player.wait(1);
         reachWorldMap(player);

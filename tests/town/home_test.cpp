@@ -10,6 +10,7 @@
 #include "support/errors.h"
 #include "town/common/npc_hero.h"
 #include "town/common/red_dots.h"
+#include "town/common/tutorial_gates.h"
 #include "town/entry/loading.h"
 #include "town/home/home_city_layer.h"
 #include "town/home/home_city_scene.h"
@@ -82,6 +83,25 @@ TEST_F(Home, EachModeIsLockedUntilTheTutorialPointsAtIt) {
         press("SystemMenu/" + button);
         EXPECT_EQ(pointedAt(), "button_0");
     }
+}
+
+// A relaunch or a return from the map may find the player in town while the lesson waits at a flag of the map.
+TEST_F(Home, WhileTheLessonWaitsOnTheMapTheTownPointsNowhereAndHoldsNoButton) {
+    const std::pair<TutorialStep, int> steps[] = {
+        {PickFirstStage, 0}, {PickSecondStage, 1}, {ReturnToSecondStage, 1}, {PickThirdStage, 2}};
+    for (const auto& [step, cleared] : steps) {
+        SCOPED_TRACE(indexOf(step));
+        if (cleared > 0) clearUpTo({1, cleared});
+        enterTown(step);
+        ASSERT_TRUE(tutorialFlag());
+        EXPECT_EQ(pointedAt(), "");
+        press("SystemMenu/Button_8");
+        EXPECT_TRUE(shows("Help"));
+    }
+    press("Help/close");
+    press("SystemMenu/Button_3");
+    EXPECT_TRUE(reaches<WorldMapScene>());
+    EXPECT_EQ(tutorialStep(), PickThirdStage);
 }
 
 TEST_F(Home, TheMiningLessonStartsAgainWhenASecondFingerTakesTheTownAway) {

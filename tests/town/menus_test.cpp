@@ -1,4 +1,6 @@
 #include "autoplay/driver/town_fixture.h"
+#include "data/ui/window.h"
+#include "engine/scene/sprite.h"
 #include "town/common/windows.h"
 #include "town/home/home_city_scene.h"
 #include "town/missions/mission_rules.h"
@@ -20,6 +22,36 @@ TEST_F(Menus, TheExchangeTakesDiamondsWhileTheyLastAndTheBarFollows) {
     EXPECT_FALSE(shows("GoldExchange"));
     EXPECT_EQ(textOf("CurrencyBar/atlasLabel_0"), "17");
     EXPECT_EQ(textOf("CurrencyBar/atlasLabel_1"), "2000");
+}
+
+TEST_F(Menus, TheExchangeLeavesAfterTheBounceWithASwellAndItsBackdropFading) {
+    enterTown();
+    press("CurrencyBar/Button_1");
+    const Weak<Window> exchange(dynamic_cast<Window*>(host.findShown("GoldExchange")));
+    ASSERT_TRUE(exchange);
+    const float rest = exchange->layout().scale().x;
+    const auto backdrop = [&] {
+        const auto& children = exchange->children();
+        const auto dimmer = std::ranges::find_if(
+            children, [](const Ref<Node>& child) { return dynamic_cast<ColorLayer*>(child.get()) != nullptr; });
+        return dimmer == children.end() ? -1 : (*dimmer)->opacity();
+    };
+    float widest = 0;
+    host.beforeEachStep([&] {
+        if (exchange) widest = std::max(widest, exchange->layout().scale().x);
+    });
+
+    host.tap("GoldExchange/Button_0");
+    host.wait(0.2f);
+    ASSERT_TRUE(exchange);
+    EXPECT_FLOAT_EQ(exchange->layout().scale().x, rest) << "the button is still springing back";
+    EXPECT_EQ(backdrop(), 150);
+    host.wait(0.15f);
+    EXPECT_LT(exchange->layout().scale().x, 1.1f * rest);
+    EXPECT_LT(backdrop(), 150);
+    EXPECT_TRUE(host.waitUntil([&] { return !exchange; }, 0.15f));
+    // A step may fall either side of the swell's peak.
+    EXPECT_TRUE(widest > 1.06f * rest && widest <= 1.1f * rest) << widest;
 }
 
 TEST_F(Menus, TheCoverLiesOverAnOpenWindowOnlyWhileTheMenuIsOut) {

@@ -73,7 +73,10 @@ void GameFail::onButton() {
 
 void GameFail::onButtonPlayed() {
     if (director().isLeaving()) return;
-    payForRevive() ? revive() : button_.play("standby");
+    if (payForRevive()) return revive();
+    // Whatever the held countdown was waiting for is lost: it goes on, and the next tap is taken.
+    number_.setSuspended(false);
+    button_.play("standby");
 }
 
 void GameFail::revive() {

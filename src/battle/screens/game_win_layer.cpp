@@ -117,8 +117,11 @@ void GameWinLayer::initGainGoods() {
     const SaveBatch batch;
     float delay = 0;
     for (const Drop& drop : global().run.drops) {
-        // Gold was picked up in the battle.
-        if (drop.entry.type == GoodsType::Gold) continue;
+        // Gold was picked up in the battle, but keeps its place in the row.
+        if (drop.entry.type == GoodsType::Gold) {
+            prizes_.leaveEmpty();
+            continue;
+        }
         ownedGoods().grant(drop.goods());
         prizes_.append(drop, delay);
         delay = std::min(delay + kDropSeconds, 1.0f);

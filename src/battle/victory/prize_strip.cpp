@@ -25,12 +25,23 @@ PrizeStrip::PrizeStrip(Node& layout)
 }
 
 void PrizeStrip::append(const Drop& prize, float delay) {
-    const float pitch = firstSlot_.size().width * kIconScale + kGap;
     Node& icon = view_.add(makePrizeIcon(prize));
-    icon.setPosition(firstSlot_.position() + Vec2{pitch * static_cast<float>(count_), 0});
+    icon.setPosition(firstSlot_.position() + Vec2{pitch() * static_cast<float>(count_), 0});
     icon.setScale(0);
     icon.run(act::sequence({act::delay(delay), act::scaleTo(kSpringSeconds, kIconScale, Easing::Back)}));
-    view_.setContentSize({pitch * static_cast<float>(++count_) + kGap, view_.size().height});
+    widenTo(++count_);
+}
+
+void PrizeStrip::leaveEmpty() {
+    widenTo(++count_);
+}
+
+float PrizeStrip::pitch() const {
+    return firstSlot_.size().width * kIconScale + kGap;
+}
+
+void PrizeStrip::widenTo(int slots) {
+    view_.setContentSize({pitch() * static_cast<float>(slots) + kGap, view_.size().height});
 }
 
 }  // namespace velmora

@@ -15,9 +15,14 @@ public:
 
     /// The prize springs up at the end of the row after `delay`.
     void append(const Drop& prize, float delay = 0);
+    /// Keeps a slot for a prize that is shown elsewhere, such as gold already picked up.
+    void leaveEmpty();
     void scrollToEnd(float seconds) { view_.scrollToEnd(seconds); }
 
 private:
+    float pitch() const;
+    void widenTo(int slots);
+
     ScrollView& view_;
     Node& firstSlot_;
     int count_ = 0;

@@ -37,4 +37,9 @@ void closeWindowTrembleAction(Node& window, float baseScale, std::function<void(
     runBeats(window, baseScale, {{0.1f, 1.05f}, {0.1f, 1.05f}, {0.1f, 0.01f}}, std::move(then));
 }
 
+void closeWindowShrinkAction(Node& window, float baseScale, std::function<void()> then) {
+    window.run(act::fadeOut(kCloseShrinkSeconds));
+    runBeats(window, baseScale, {{0.08f, 1.1f}, {0.12f, 0.2f}}, std::move(then));
+}
+
 }  // namespace velmora

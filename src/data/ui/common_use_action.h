@@ -16,5 +16,8 @@ void buttonEndedAction(Node& button, float baseScale, std::function<void()> then
 
 void openWindowTrembleAction(Node& window, float baseScale, std::function<void()> then = {});
 void closeWindowTrembleAction(Node& window, float baseScale, std::function<void()> then = {});
+/// A short swell, then the window shrinks away as it fades.
+void closeWindowShrinkAction(Node& window, float baseScale, std::function<void()> then = {});
+inline constexpr float kCloseShrinkSeconds = 0.2f;
 
 }  // namespace velmora

@@ -18,8 +18,11 @@ Ref<Widget> placeLayout(std::string_view file, Placement placement) {
 }
 
 Window::Window(std::string_view layoutFile, WindowOptions options)
-    : layout_(placeLayout(layoutFile, options.placement)), layoutScale_(layout_->scale().x) {
-    if (options.dim > 0) add(make<ColorLayer>(kBlack, 0), -1).run(act::fadeTo(options.dimSeconds, options.dim));
+    : layout_(placeLayout(layoutFile, options.placement)), layoutScale_(layout_->scale().x), leave_(options.leave) {
+    if (options.dim > 0) {
+        dimmer_ = &add(make<ColorLayer>(kBlack, 0), -1);
+        dimmer_->run(act::fadeTo(options.dimSeconds, options.dim));
+    }
     if (options.modal) listen(touchBlocker());
     add(layout_, 0);
 }
@@ -36,7 +39,12 @@ void Window::popOpen(std::function<void()> then) {
 void Window::popClose() {
     if (std::exchange(closing_, true)) return;
     layout_->stopActions();
-    closeWindowTrembleAction(*layout_, layoutScale_, [this] { close(); });
+    if (leave_ == WindowLeave::Tremble) return closeWindowTrembleAction(*layout_, layoutScale_, [this] { close(); });
+    if (dimmer_) {
+        dimmer_->stopActions();
+        dimmer_->run(act::fadeOut(kCloseShrinkSeconds));
+    }
+    closeWindowShrinkAction(*layout_, layoutScale_, [this] { close(); });
 }
 
 Widget& Window::bind(std::string_view name, std::function<void()> action, ButtonOptions options) {

@@ -17,6 +17,11 @@ enum class Placement {
 /// Loads a layout file and fits it to the screen.
 Ref<Widget> placeLayout(std::string_view file, Placement placement = Placement::Centred);
 
+enum class WindowLeave {
+    Tremble,  ///< The layout trembles and shrinks away over its dimmer.
+    Shrink,   ///< The layout swells a little and shrinks away, and its dimmer fades with it.
+};
+
 struct WindowOptions {
     Placement placement = Placement::Centred;
     /// The opacity to which a black layer behind the layout fades; 0 for none.
@@ -24,6 +29,8 @@ struct WindowOptions {
     float dimSeconds = 0.1f;
     /// Whether touches that the window's widgets do not take are kept from whatever is drawn behind it.
     bool modal = false;
+    /// How `popClose` takes the window away.
+    WindowLeave leave = WindowLeave::Tremble;
 };
 
 /// The base of every window: a layout on a screen-sized layer, its dimmer, and its buttons.
@@ -62,7 +69,9 @@ protected:
 
 private:
     Ref<Widget> layout_;
+    Node* dimmer_ = nullptr;
     float layoutScale_;
+    WindowLeave leave_;
     bool closing_ = false;
 };
 

@@ -34,7 +34,6 @@ constexpr std::size_t kFirstSourceButton = 7;
 constexpr std::size_t kFirstDifficultyMarker = 14;
 constexpr std::size_t kMarkersPerSource = 4;
 constexpr std::string_view kBuy = "button_1";
-constexpr std::string_view kToRecipe = "toRecipe";
 constexpr Color kShort{255, 95, 95};
 
 std::size_t firstSlotOf(const ChipBase& chip) {
@@ -59,13 +58,13 @@ RecipeTree::RecipeTree(RecipePath path, ClosedCallback onClosed)
     bind("Button_0", [this] { close(); });
     bind("button_0", [this] { pressBlend(); });
     bind(kBuy, [this] { offerPurchase(); });
-    bindMove(kToRecipe, [this] { path_.showRecipe(); });
     for (int level = 0; level < RecipePath::kLevelCount; ++level) {
         bindMove(numbered("subButton", level), [this, level] { path_.climbTo(level); });
     }
     for (std::size_t slot = 0; slot < kIngredientSlots.size(); ++slot) {
-        bindMove(kIngredientSlots[slot].button,
-                 [this, slot] { path_.descend(slot - firstSlotOf(*path_.shownRecipe())); });
+        bindMove(kIngredientSlots[slot].button, [this, slot] {
+            if (const ChipBase* chip = path_.shownRecipe()) path_.descend(slot - firstSlotOf(*chip));
+        });
     }
     for (std::size_t row = 0; row < kSourceCount; ++row) {
         bind(numbered("subButton", kFirstSourceButton + row), [this, row] { goToSource(row); }, {.animated = false});
@@ -138,7 +137,6 @@ void RecipeTree::showSources() {
     const std::optional<Purchase> purchase = path_.purchase();
     setText("note", purchase ? fmt::format("还差{}个", purchase->goods.count) : "点选即可前往");
     show(kBuy, purchase.has_value());
-    show(kToRecipe, path_.recipeAt(path_.level()) != nullptr);
 }
 
 void RecipeTree::showSource(std::size_t row, const StageId& source) {
@@ -155,6 +153,8 @@ void RecipeTree::showSource(std::size_t row, const StageId& source) {
 }
 
 void RecipeTree::pressBlend() {
+    // Only a recipe can be blended; the sources of an ingredient offer none.
+    if (!path_.shownRecipe()) return;
     const ChipBase& chip = *path_.shownRecipe();
     path_.prefersRecipes = false;
     if (offerExchangeIfShort(blendPrice(chip))) return;

@@ -6,6 +6,7 @@
 #include "data/global.h"
 #include "data/save/save_batch.h"
 #include "data/services.h"
+#include "data/ui/common_use_action.h"
 #include "data/ui/fade_tips.h"
 #include "data/ui/game_ui.h"
 #include "town/home/fail_layer.h"
@@ -38,12 +39,15 @@ void exchange(const Package& package, Node& window) {
 
 }  // namespace
 
-MoneyWindow::MoneyWindow() : Window("u07_1.json", {.dim = 150, .dimSeconds = 0.2f, .modal = true}) {
+MoneyWindow::MoneyWindow()
+    : Window("u07_1.json", {.dim = 150, .dimSeconds = 0.2f, .modal = true, .leave = WindowLeave::Shrink}) {
     setName("GoldExchange");
     for (const Package& package : kPackages) bind(package.button, [this, &package] { exchange(package, *this); });
+    // The advertisement is asked for at once; the window leaves once the button has sprung back.
     bind("Button_0", [this] {
         hostBridge().showAD();
-        popClose();
+        get<Widget>("Button_0").setTouchable(false);
+        after("leave", kButtonActionSeconds, [this] { popClose(); });
     });
     popOpen();
 }

@@ -29,7 +29,7 @@ void ExitDialog::open() {
     if (!scene.child(kTag)) scene.add(make<ExitDialog>(), kTag, kTag);
 }
 
-ExitDialog::ExitDialog() : ColorLayer(kBlack, 120) {
+ExitDialog::ExitDialog() {
     setName("ExitDialog");
     Node& panel = add(make<Sprite>("u0605.png"));
     panel.setPosition(windowSize().center());

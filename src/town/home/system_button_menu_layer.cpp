@@ -14,7 +14,6 @@
 #include "town/common/red_dots.h"
 #include "town/common/screen_parts.h"
 #include "town/common/slider.h"
-#include "town/common/tutorial_gates.h"
 #include "town/common/windows.h"
 #include "town/home/add_new_hero.h"
 #include "town/home/exit_dialog.h"
@@ -76,10 +75,8 @@ constexpr std::array kCues{
     Cue{OpenChallenge, kChallenge, "开启了新的游戏模式，在挑战模式下可以获得大量经验哦"},
 };
 
+// While the lesson is on the world map the town leaves every button free, and adventure leads on to it.
 const Cue* currentCue() {
-    // A relaunch, or a victory that made up for a defeat, finds the player in town while the lesson is on the map.
-    static constexpr Cue kBackToMap{None, kAdventure};
-    if (tutorialFlag()) return &kBackToMap;
     const auto cue = std::ranges::find(kCues, tutorialStep(), &Cue::step);
     return cue == kCues.end() ? nullptr : &*cue;
 }

@@ -19,7 +19,12 @@ protected:
 
 TEST_F(Boxes, GoodsAreBankedAtTheRollAndOnlyShownAtTheOpening) {
     const auto box = Box::createBox(3);
-    while (!box->initBoxDrop(global().run.dungeons->getDropID(3))) continue;
+    const int table = global().run.dungeons->getDropID(3);
+    // A table that never yields must fail the test, not hang it.
+    constexpr int kMostRolls = 1000;
+    bool banked = false;
+    for (int roll = 0; roll < kMostRolls && !banked; ++roll) banked = box->initBoxDrop(table);
+    ASSERT_TRUE(banked) << "drop table " << table << " yields nothing";
     EXPECT_EQ(global().run.drops.size(), 1);
     open(box);
     EXPECT_EQ(global().run.drops.size(), 1);

@@ -11,6 +11,7 @@
 #include "data/progress/tutorial.h"
 #include "data/ui/tutorial_pointer.h"
 #include "engine/ui/scroll_view.h"
+#include "town/common/tutorial_gates.h"
 #include "town/entry/loading.h"
 #include "town/entry/world_map_challenge_scene.h"
 #include "town/home/home_city_scene.h"
@@ -107,6 +108,9 @@ bool followCue(Player& player, const PlayBattle& playBattle) {
         player.tap(windowSize().center());
     } else if (pointedAt()) {
         followPointer(player);
+    } else if (!window && tutorialFlag() && player.findShown("SystemMenu/Button_3")) {
+        // The lesson goes on at a flag of the world map, and the town leaves the player to find the way there.
+        pressButton(player, "SystemMenu/Button_3");
     } else if (Player::currentScene<WorldMapChallengeScene>() && isInFront("ItemShelf")) {
         player.tap("ItemShelf/Button_1");
     } else {

@@ -256,13 +256,12 @@ void blendThreeLevels(Player& player) {
     openRecipe(player, kFreedBlueprint);
     shoot(player, "recipe");
     pressButton(player, "RecipeTree/subButton_6");
-    pressButton(player, "RecipeTree/toRecipe");
-    pressButton(player, "RecipeTree/subButton_4");
-    player.expect(level() == 2 && !player.findShown("RecipeTree/button_1"),
-                  "the third level is not just a list of sources");
+    player.expect(
+        level() == 1 && player.findShown("RecipeTree/subButton_7") && !player.findShown("RecipeTree/button_1"),
+        "the cursed sword is shown by its sources, with nothing on offer");
     shoot(player, "sources");
-    pressButton(player, "RecipeTree/subButton_1");
-    pressButton(player, "RecipeTree/toRecipe");
+    pressButton(player, "RecipeTree/Button_0");
+    openRecipe(player, kCursedBlueprint);
     shoot(player, "recipe_below");
     expectChange(player,
                  {{kSoul, -30}, {kCursedBlueprint, -1}, {kCursedSword, 1}, {kGold, blendCost(kCursedBlueprint)}},

@@ -53,6 +53,7 @@ void exchangeGold(Player& player) {
     pressAll(player, {"CurrencyBar/Button_1", "GoldExchange/Button_2"});
     look(player, "exchange", 0);
     pressButton(player, "GoldExchange/Button_0");
+    player.until("the exchange to close", [&] { return !player.findShown("GoldExchange"); });
     player.expect(gameData().getCurrentGold() == gold + 5000, "the exchange has not paid");
 }
 
