@@ -43,10 +43,10 @@ const std::vector<std::string_view> kRegistered{
     "eb00", "eb00_4", "eb00_5", "eb01", "eb02", "eb02_1", "eb03", "eb04"};
 // clang-format on
 // Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, a wounded
-// monster's bar, the clones' light, and the gear that the transformation puts on.
+// monster's bar, the clones' light, the gear that the transformation puts on, and the plate of a passing tip.
 constexpr auto kFightPictures = std::to_array<std::string_view>(
     {"hitdigital.png", "combodigital01.png", "combodigital02.png", "miss.png", "enemyhp1.png", "guang.png",
-     "w10026.png", "w11026.png", "w20018.png", "w20019.png"});
+     "w10026.png", "w11026.png", "w20018.png", "w20019.png", "tips.png"});
 // Steps of the spinner over which the pictures are decoded, so that it keeps turning.
 constexpr std::size_t kDecodingSteps = 4;
 
@@ -84,6 +84,8 @@ Loading::Loading(BattleType battleType) : battleType_(battleType) {
     const Size size = spinner.localBox().size();
     spinner.setPosition({windowSize().width - size.width / 2, size.height});
     spinner.onMovement([this](MovementEvent, const std::string&) { loadNext(); });
+    // Asked for before its first frame, so that a page which the battle uses only in part need not come whole.
+    eachPicture(&Image::reserve);
 }
 
 void Loading::enter(BattleType battleType, float fadeSeconds) {
@@ -95,7 +97,10 @@ void Loading::loadNext() {
     const std::size_t step = loadStep_++;
     if (step == 0) {
         for (const auto& armatures : {kEffects, kRegistered}) std::ranges::for_each(armatures, registerArmature);
-        battle_ = GameScene::createScene(battleType_);
+        {
+            const PreloadsHeld held;
+            battle_ = GameScene::createScene(battleType_);
+        }
         if (battle_) pictures_ = picturesOfTheFight(*battle_);
         std::ranges::for_each(pictures_, &Image::reserve);
         releaseUnwantedPages();
