@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace velmora {
@@ -12,8 +13,8 @@ constexpr std::int64_t kWorthNumerator = 15;
 constexpr std::int64_t kWorthDenominator = 16;
 // Filtering a point reads the texels within half a texel of it; this much more allows for rounding.
 constexpr double kFilterReach = 0.5 + 1e-2;
-// How many widths of shelf are tried, from that of the widest block to that of the page.
-constexpr int kShelfWidths = 32;
+// How many widths are tried, from that of the widest block to that of the page.
+constexpr int kWidths = 16;
 
 using Block = Gathering::Block;
 
@@ -32,23 +33,53 @@ std::pair<int, int> reach(double from, double to, double texelsPerPixel) {
             static_cast<int>(std::floor(to * texelsPerPixel + kFilterReach))};
 }
 
-/// Lays the blocks, in `order`, on shelves no wider than `width`, and gives the size that they take.
-PixelSize shelve(std::vector<Block>& blocks, const std::vector<std::size_t>& order, int width) {
+/// Lays each block, in `order`, as low as it fits on the skyline of those before it, which is no wider than `width`;
+/// gives the size that they take.
+PixelSize lay(std::vector<Block>& blocks, const std::vector<std::size_t>& order, int width) {
+    struct Step {
+        int x = 0, y = 0, width = 0;
+    };
+    std::vector<Step> skyline{{0, 0, width}};
     PixelSize size;
-    int x = 0, shelf = 0, shelfHeight = 0;
     for (const std::size_t i : order) {
         Block& block = blocks[i];
-        if (x + block.width > width) {
-            shelf += shelfHeight;
-            x = shelfHeight = 0;
+        std::size_t lowest = 0;
+        int lowestY = std::numeric_limits<int>::max();
+        for (std::size_t first = 0; first < skyline.size() && skyline[first].x + block.width <= width; ++first) {
+            int y = 0;
+            for (std::size_t under = first; under < skyline.size() && skyline[under].x < skyline[first].x + block.width;
+                 ++under)
+                y = std::max(y, skyline[under].y);
+            if (y < lowestY) {
+                lowestY = y;
+                lowest = first;
+            }
         }
-        block.toX = x;
-        block.toY = shelf;
-        x += block.width;
-        shelfHeight = std::max(shelfHeight, block.height);
-        size.width = std::max(size.width, x);
+        const int left = skyline[lowest].x, right = left + block.width, top = lowestY + block.height;
+        block.toX = left;
+        block.toY = lowestY;
+        std::vector<Step> next;
+        for (const Step& step : skyline) {
+            if (step.x < left) next.push_back({step.x, step.y, std::min(step.width, left - step.x)});
+        }
+        next.push_back({left, top, block.width});
+        for (const Step& step : skyline) {
+            if (const int end = step.x + step.width; end > right) {
+                const int from = std::max(step.x, right);
+                next.push_back({from, step.y, end - from});
+            }
+        }
+        skyline.clear();
+        for (const Step& step : next) {
+            if (!skyline.empty() && skyline.back().y == step.y) {
+                skyline.back().width += step.width;
+            } else {
+                skyline.push_back(step);
+            }
+        }
+        size.width = std::max(size.width, right);
+        size.height = std::max(size.height, top);
     }
-    size.height = shelf + shelfHeight;
     return size;
 }
 
@@ -82,21 +113,21 @@ std::optional<Gathering> gather(const std::vector<Rect>& pictures, PixelSize pag
         if (home == gathering.blocks.end()) gathering.blocks.push_back(wanted[i]);
     }
 
-    // The tallest blocks first, on shelves as wide as leaves the least room unused.
+    // The tallest blocks first, at the width that leaves the least room unused.
     std::vector<std::size_t> byHeight(gathering.blocks.size());
     std::iota(byHeight.begin(), byHeight.end(), 0);
     std::ranges::stable_sort(byHeight, std::greater(), [&](std::size_t i) { return gathering.blocks[i].height; });
     const int widest = std::ranges::max(gathering.blocks, {}, &Block::width).width;
     int bestWidth = texels.width;
     std::int64_t bestArea = areaOf(texels) + 1;
-    for (int step = 0; step <= kShelfWidths; ++step) {
-        const int width = widest + (texels.width - widest) * step / kShelfWidths;
-        if (const std::int64_t area = areaOf(shelve(gathering.blocks, byHeight, width)); area < bestArea) {
+    for (int step = 0; step <= kWidths; ++step) {
+        const int width = widest + (texels.width - widest) * step / kWidths;
+        if (const std::int64_t area = areaOf(lay(gathering.blocks, byHeight, width)); area < bestArea) {
             bestArea = area;
             bestWidth = width;
         }
     }
-    gathering.size = shelve(gathering.blocks, byHeight, bestWidth);
+    gathering.size = lay(gathering.blocks, byHeight, bestWidth);
     if (areaOf(gathering.size) * kWorthDenominator > areaOf(texels) * kWorthNumerator) return std::nullopt;
     return gathering;
 }

@@ -240,9 +240,9 @@ TEST_F(Drawing, PagesThatNoSceneToComeHasAskedForGoAtOnceHoweverSmall) {
 }
 
 /// A page of two pictures in a gradient that shows where each texel lands, apart from each other and from its edges.
-class Gathering : public testing::Test {
+class GatheredPages : public testing::Test {
 protected:
-    Gathering() {
+    GatheredPages() {
         Bitmap page({84, 44});
         for (int y = 0; y < 44; ++y) {
             for (int x = 0; x < 84; ++x)
@@ -272,7 +272,7 @@ protected:
     TestHost host{{800, 480}};
 };
 
-TEST_F(Gathering, APageThatItsSceneAsksForInPartHoldsOnlyThatPartAndDrawsItAsTheWholeDoes) {
+TEST_F(GatheredPages, APageThatItsSceneAsksForInPartHoldsOnlyThatPartAndDrawsItAsTheWholeDoes) {
     Image::named("right.png").reserve();
     const Bitmap gathered = drawRight();
     EXPECT_EQ(pageStats().residentBytes, kRightBytes);
@@ -284,7 +284,7 @@ TEST_F(Gathering, APageThatItsSceneAsksForInPartHoldsOnlyThatPartAndDrawsItAsThe
     EXPECT_LT(countPixels(whole, whole.at(0, 0).color), 800 * 480 - 4000);
 }
 
-TEST_F(Gathering, APictureAskedForLaterIsDecodedWithTheOthers) {
+TEST_F(GatheredPages, APictureAskedForLaterIsDecodedWithTheOthers) {
     Image::named("right.png").reserve();
     drawRight();
     Image::named("left.png").reserve();
@@ -295,7 +295,7 @@ TEST_F(Gathering, APictureAskedForLaterIsDecodedWithTheOthers) {
     EXPECT_EQ(pageStats().decodes, 2);
 }
 
-TEST_F(Gathering, APictureThatItsSceneDidNotAskForMakesThePageWholeOnce) {
+TEST_F(GatheredPages, APictureThatItsSceneDidNotAskForMakesThePageWholeOnce) {
     Image::named("right.png").reserve();
     Scene& scene = host.show(make<Scene>());
     place(scene, "right.png");
@@ -307,6 +307,19 @@ TEST_F(Gathering, APictureThatItsSceneDidNotAskForMakesThePageWholeOnce) {
     host.step();
     EXPECT_EQ(pageStats().decodes, 2);
     EXPECT_EQ(pageStats().residentBytes, kWholeBytes);
+}
+
+TEST(GatheringPlan, CopiesOnlyWhatFilteringCanReadAndOnlyWhereThatSavesEnough) {
+    constexpr PixelSize kPage{100, 100}, kHalf{50, 50};
+    // Filtering at the page's edge clamps to texels that a copy would not have beside it.
+    EXPECT_FALSE(gather({{0, 10, 10, 10}}, kPage, kHalf));
+    EXPECT_FALSE(gather({{2, 2, 96, 96}}, kPage, kHalf));
+    const auto nested = gather({{10, 10, 20, 20}, {14, 14, 8, 8}}, kPage, kHalf);
+    ASSERT_TRUE(nested);
+    ASSERT_EQ(nested->blocks.size(), 1u);
+    const Gathering::Block& block = nested->blocks[0];
+    EXPECT_EQ((std::array{block.x, block.y, block.width, block.height}), (std::array{4, 4, 12, 12}));
+    EXPECT_EQ(nested->size, (PixelSize{12, 12}));
 }
 
 TEST_F(Drawing, AMissingOrMalformedPictureIsAnErrorThatNamesIt) {
