@@ -14,6 +14,7 @@
 #include "data/global.h"
 #include "data/progress/plot.h"
 #include "data/progress/tutorial.h"
+#include "data/ui/fade_tips.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
 #include "engine/ui/layout.h"
@@ -222,7 +223,8 @@ std::vector<std::string_view> windowsOfTheRoom() {
     std::vector<std::string_view> windows;
     if (isBossRoom()) windows.push_back(kBossCardLayout);
     if (tutorialInterrupts()) {
-        windows.insert(windows.end(), {PlotLayer::kLayout, TeachingLayer::kPadLayout, TeachingLayer::kKeysLayout});
+        windows.insert(windows.end(), {PlotLayer::kLayout, TeachingLayer::kPadLayout, TeachingLayer::kKeysLayout,
+                                       FadeTips::kPanelLayout});
     } else if (secondStageStoryInterrupts()) {
         windows.push_back(PlotLayer::kLayout);
     }

@@ -13,6 +13,8 @@ namespace {
 
 // A boss's coming, the omen of a hidden one and a survival wave are announced by these.
 const std::vector<std::string_view> kBossAndWaveBanners{"uef04", "rarebossappear"};
+// A boss's fall, which no other room shows.
+const std::vector<std::string_view> kBossFall{"bossdie"};
 
 }  // namespace
 
@@ -32,6 +34,7 @@ RoomCast castOfTheRoom() {
         addAll(cast.armatures, Boss::armaturesOf(boss->id));
         for (const int kind : Minions::kindsCalledBy(boss->id)) addAll(cast.armatures, Enemy::armaturesOf(kind));
     }
+    if (boss) addAll(cast.armatures, kBossFall);
     if (boss || isSurvival) addAll(cast.armatures, kBossAndWaveBanners);
     cast.layouts = windowsOfTheRoom();
     return cast;

@@ -36,7 +36,7 @@ Ref<FadeTips> FadeTips::rising(std::string_view text, float delay, float moveTim
 
 Ref<FadeTips> FadeTips::panel(std::string_view text, float fadeIn) {
     auto tips = make<FadeTips>();
-    Widget& layout = tips->add(placeLayout("u102_1.json"));
+    Widget& layout = tips->add(placeLayout(kPanelLayout));
     layout.get<Label>("Label_0").setText(text);
     if (fadeIn > 0) {
         layout.setOpacity(0);

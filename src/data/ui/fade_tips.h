@@ -11,6 +11,8 @@ class FadeTips : public Layer {
 public:
     /// Above every window.
     static constexpr int kZ = 9999;
+    /// The layout of `panel`.
+    static constexpr std::string_view kPanelLayout = "u102_1.json";
 
     /// A plate in the middle of the screen that waits, rises as it fades, and removes itself.
     static Ref<FadeTips> rising(std::string_view text, float delay = 1, float moveTime = 1);

@@ -148,24 +148,25 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
         // Preparing may replace the texture that waiting quads refer to.
         if (isWaiting(page)) send();
         const Transform toPixels = toPixels_ * brush.transform;
-        page.prepare(renderer_, std::max(toPixels.xAxis.length(), toPixels.yAxis.length()));
+        page.prepare(renderer_, std::max(toPixels.xAxis.length(), toPixels.yAxis.length()), data.onPage());
         density = page.paintedDensity();
         // Text is crisp only on whole pixels.
         const Vec2 nudge = rounded(quad->front()) - quad->front();
         for (Vec2& corner : *quad) corner += nudge;
     } else {
-        page.prepare(renderer_, density);
+        page.prepare(renderer_, density, data.onPage());
     }
     if (!page.texture()) return;
 
     Rect texels{data.corner.x + source.x * density, data.corner.y + source.y * density, source.width * density,
                 source.height * density};
     const bool isWhole = source == Rect::of(data.size);
-    if (isWhole && data.coverage) return addCovered(data, *quad, texels, brush);
+    const Vec2 shift = page.shiftOf(data.corner);
+    if (isWhole && data.coverage) return addCovered(data, *quad, texels.moved(shift), brush);
     if (!isWhole && !isPixelForPixel(*quad, texels, page.textureScale())) {
         texels = withoutBleeding(texels, source, data.size, page.textureScale());
     }
-    add(data.page, *quad, texels, brush, brush.blend);
+    add(data.page, *quad, texels.moved(shift), brush, brush.blend);
 }
 
 void BatchPainter::fill(const Rect& target, const Brush& brush) {
@@ -311,7 +312,7 @@ void BatchPainter::send() {
             indices.clear();
         }
         first = &piece;
-        const PixelSize pageSize = piece.page ? piece.page->size() : PixelSize{1, 1};
+        const Size pageSize = piece.page ? piece.page->extent() : Size{1, 1};
         const auto addCorner = [&](Vec2 pixel, float u, float v) {
             // SDL drops the whole batch if one texture coordinate is out of range.
             const SDL_FPoint texel{std::clamp(u / pageSize.width, 0.0f, 1.0f),

@@ -46,6 +46,16 @@ private:
 /// display opens. A page that is wanted sooner waits for its decoding to end.
 void decodeAhead(const std::vector<Image>& images);
 
+/// While one lives, a preload only keeps its page for the next scene: the scene being built asks for all that it can
+/// draw afterwards, and its pages are decoded then, each holding only what is asked of it.
+class PreloadsHeld {
+public:
+    PreloadsHeld();
+    PreloadsHeld(const PreloadsHeld&) = delete;
+    PreloadsHeld& operator=(const PreloadsHeld&) = delete;
+    ~PreloadsHeld();
+};
+
 /// Lets decoded pages that have gone unused be freed; they come back when next needed. Called at each change of scene.
 void trimImages();
 /// Which pages `releaseUnwantedPages` keeps: those that the next scene has asked for, and maybe the running scene's.

@@ -37,6 +37,7 @@ struct Residence {
     std::vector<std::shared_ptr<FilePage>> pages;
     std::weak_ptr<SDL_Renderer> preloadTarget;
     bool preloadsAhead = false;
+    int preloadsHeld = 0;
     float pixelsPerPoint = 0;  // 0 until a frame is drawn: then pages come as the pack has them.
     int scene = 0;
     int decodes = 0;
@@ -56,17 +57,32 @@ public:
             [file = file_, scale = scaleFor(residence.pixelsPerPoint)] { return decodeWhole(file, scale); });
     }
 
-    void prepare(const Renderer& renderer, float) override { keepThrough(residence.scene, renderer); }
+    void prepare(const Renderer& renderer, float, const Rect& picture) override {
+        keepThrough(residence.scene, renderer, &picture);
+    }
 
     // A loading scene preloads for the scene that follows it.
     void preload() override {
+        if (residence.preloadsHeld > 0) {
+            lastScene_ = std::max(lastScene_, residence.scene + 1);
+            return;
+        }
         if (const Renderer renderer = residence.preloadTarget.lock()) return keepThrough(residence.scene + 1, renderer);
         if (!residence.preloadsAhead) return;
-        reserve();
+        lastScene_ = std::max(lastScene_, residence.scene + 1);
         decodeAhead();
     }
 
-    void reserve() override { lastScene_ = std::max(lastScene_, residence.scene + 1); }
+    void reserve(const Rect& picture) override {
+        const int next = residence.scene + 1;
+        lastScene_ = std::max(lastScene_, next);
+        const auto asked = std::ranges::find(asked_, picture, &Asked::picture);
+        if (asked == asked_.end()) {
+            asked_.push_back({picture, next});
+        } else {
+            asked->lastScene = next;
+        }
+    }
 
     /// Unloads pages, those longest unwanted first, but none that was last wanted in `scene` or later, while more
     /// than `comfortable` bytes are held.
@@ -81,15 +97,32 @@ public:
     }
 
 private:
-    void keepThrough(int scene, const Renderer& renderer) {
+    /// Decodes the page unless its texture holds what is wanted: the `drawn` picture, or else all that the running
+    /// scene and the next have asked for. Only pictures that were asked for are gathered, so that a scene that draws
+    /// what it did not ask for makes the page whole, once.
+    void keepThrough(int scene, const Renderer& renderer, const Rect* drawn = nullptr) {
         lastScene_ = std::max(lastScene_, scene);
+        if (broken_) return;
         const float scale = scaleFor(residence.pixelsPerPoint);
-        if ((texture() && scale <= scale_) || broken_) return;
+        const bool isReady = texture() && scale <= scale_;
+        // Each frame asks this of every picture that it draws.
+        if (isReady && drawn && holds(*drawn)) return;
+        std::erase_if(asked_, [](const Asked& asked) { return asked.lastScene < residence.scene; });
+        if (isReady && !drawn &&
+            std::ranges::all_of(asked_, [this](const Asked& asked) { return holds(asked.picture); }))
+            return;
+        std::vector<Rect> pictures;
+        pictures.reserve(asked_.size());
+        for (const Asked& asked : asked_) pictures.push_back(asked.picture);
+        if (drawn && !std::ranges::count(pictures, *drawn)) {
+            if (!pictures.empty()) logDebug("A picture of {} that its scene did not ask for makes it whole", file_);
+            pictures.clear();
+        }
         makeRoom(residence.scene);
-        logDebug("Decoding {} at {:.2f} of its size", file_, scale);
+        scale_ = texture() ? std::max(scale_, scale) : scale;
+        logDebug("Decoding {} at {:.2f} of its size", file_, scale_);
         ++residence.decodes;
-        scale_ = scale;
-        broken_ = !decode(renderer);
+        broken_ = !decode(renderer, pictures);
         if (broken_) {
             unload();
             return logError("{}: not a usable picture", file_);
@@ -98,11 +131,20 @@ private:
         giveBackFreedMemory();
     }
 
-    bool decode(const Renderer& renderer) {
+    /// Into a texture that holds only `pictures`, where that is worth it.
+    bool decode(const Renderer& renderer, const std::vector<Rect>& pictures) {
+        const auto make = [&](PixelSize whole, PixelSize texels) {
+            auto gathering = gather(pictures, whole, texels);
+            if (gathering) {
+                logDebug("Gathering {} pictures of {} into {}x{} of its {}x{}", pictures.size(), file_,
+                         gathering->size.width, gathering->size.height, texels.width, texels.height);
+            }
+            return makeTexture(renderer, whole, texels, std::move(gathering), pictures);
+        };
         if (ahead_.valid()) {
             // Taken if the screen needs what was expected of it; otherwise the file is read again.
             if (const auto ahead = ahead_.get(); ahead && ahead->scale == scale_) {
-                if (!makeTexture(renderer, ahead->whole, ahead->picture.size)) return false;
+                if (!make(ahead->whole, ahead->picture.size)) return false;
                 fill(0, ahead->picture);
                 return true;
             }
@@ -110,7 +152,7 @@ private:
         const std::string bytes = readFile(assetPath(file_)).value_or("");
         const auto size = Bitmap::peekSize(bytes);
         const BandSink sink{
-            .begin = [&](PixelSize texels) { return makeTexture(renderer, *size, texels); },
+            .begin = [&](PixelSize texels) { return make(*size, texels); },
             .band = [this](int top, const Bitmap& band) { fill(top, band); },
         };
         return size && decodeShrunk(bytes, scale_, sink);
@@ -153,8 +195,15 @@ private:
         return enough == densities_.end() ? 1 : std::min(1.0f, wanted / *enough);
     }
 
+    /// A picture that a scene to come has asked for, and the last such scene.
+    struct Asked {
+        Rect picture;
+        int lastScene = 0;
+    };
+
     std::string file_;
     std::vector<float> densities_;
+    std::vector<Asked> asked_;
     std::future<std::optional<Ahead>> ahead_;
     float scale_ = 0;
     int lastScene_ = 0;
@@ -165,7 +214,7 @@ class BitmapPage : public Page {
 public:
     explicit BitmapPage(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
-    void prepare(const Renderer& renderer, float) override {
+    void prepare(const Renderer& renderer, float, const Rect&) override {
         if (!texture()) upload(renderer, bitmap_);
     }
 
@@ -181,30 +230,72 @@ bool Page::upload(const Renderer& renderer, const Bitmap& bitmap) {
     return true;
 }
 
-bool Page::makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels) {
+bool Page::makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels, std::optional<Gathering> gathering,
+                       const std::vector<Rect>& pictures) {
     unload();
     owner_ = renderer;
     size_ = size;
     texels_ = texels;
-    texture_ = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texels.width,
-                                 texels.height);
+    gathering_ = std::move(gathering);
+    const PixelSize held = gathering_ ? gathering_->size : texels;
+    if (gathering_) {
+        const Vec2 scale = texelsPerPixel();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const Gathering::Block& block = gathering_->blocks[gathering_->blockOf[i]];
+            shifts_[{pictures[i].x, pictures[i].y}] = {(block.toX - block.x) / scale.x,
+                                                       (block.toY - block.y) / scale.y};
+        }
+    }
+    texture_ =
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, held.width, held.height);
     if (!texture_) return false;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     return true;
 }
 
 void Page::fill(int top, const Bitmap& band) {
-    const SDL_Rect rows{0, top, band.size.width, band.size.height};
-    if (texture()) SDL_UpdateTexture(texture_, &rows, band.pixels.data(), band.bytesPerRow());
+    if (!texture()) return;
+    if (!gathering_) {
+        const SDL_Rect rows{0, top, band.size.width, band.size.height};
+        SDL_UpdateTexture(texture_, &rows, band.pixels.data(), band.bytesPerRow());
+        return;
+    }
+    for (const Gathering::Block& block : gathering_->blocks) {
+        const int first = std::max(top, block.y);
+        const int end = std::min(top + band.size.height, block.y + block.height);
+        if (first >= end) continue;
+        const SDL_Rect rows{block.toX, block.toY + first - block.y, block.width, end - first};
+        const Tint* from = band.pixels.data() + std::ptrdiff_t{first - top} * band.size.width + block.x;
+        SDL_UpdateTexture(texture_, &rows, from, band.bytesPerRow());
+    }
 }
 
 std::int64_t Page::textureBytes() const {
-    return texture() ? std::int64_t{sizeof(Tint)} * texels_.width * texels_.height : 0;
+    const PixelSize held = gathering_ ? gathering_->size : texels_;
+    return texture() ? std::int64_t{sizeof(Tint)} * held.width * held.height : 0;
+}
+
+Size Page::extent() const {
+    if (!gathering_) return size_.asSize();
+    const Vec2 scale = texelsPerPixel();
+    return {gathering_->size.width / scale.x, gathering_->size.height / scale.y};
+}
+
+Vec2 Page::texelsPerPixel() const {
+    return {static_cast<float>(texels_.width) / size_.width, static_cast<float>(texels_.height) / size_.height};
+}
+
+Vec2 Page::shiftOf(Vec2 corner) const {
+    if (!gathering_) return {};
+    const auto shift = shifts_.find({corner.x, corner.y});
+    return shift == shifts_.end() ? Vec2() : shift->second;
 }
 
 void Page::unload() {
     if (texture()) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    gathering_.reset();
+    shifts_.clear();
 }
 
 std::shared_ptr<Page> makeFilePage(std::string file, std::vector<float> densities) {
@@ -219,6 +310,14 @@ void decodeAhead(const std::vector<Image>& images) {
     for (const Image& image : images) {
         if (auto* page = image ? dynamic_cast<FilePage*>(image.data()->page.get()) : nullptr) page->decodeAhead();
     }
+}
+
+PreloadsHeld::PreloadsHeld() {
+    ++residence.preloadsHeld;
+}
+
+PreloadsHeld::~PreloadsHeld() {
+    --residence.preloadsHeld;
 }
 
 void preloadPagesInto(const Renderer& renderer) {

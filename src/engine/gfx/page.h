@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/gathering.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,11 +26,11 @@ public:
     Page(const Page&) = delete;
     virtual ~Page() { unload(); }
 
-    /// Makes the texture ready to be drawn at `pixelsPerPoint`.
-    virtual void prepare(const Renderer& renderer, float pixelsPerPoint) = 0;
+    /// Makes the texture ready to draw `picture`, in the page's pixels, at `pixelsPerPoint`.
+    virtual void prepare(const Renderer& renderer, float pixelsPerPoint, const Rect& picture) = 0;
     virtual void preload() {}
-    /// Keeps the page through the next scene, for `preload` or the first drawing to decode.
-    virtual void reserve() {}
+    /// Keeps the page and its `picture` through the next scene, for `preload` or the first drawing to decode.
+    virtual void reserve(const Rect& /*picture*/) {}
     /// Above 0 for a page that is painted anew for the scale it is drawn at: its pixels per point now.
     virtual float paintedDensity() const { return 0; }
 
@@ -38,19 +42,32 @@ public:
     std::int64_t textureBytes() const;
     /// The texture's pixels to the page's, each way: below 1 for a page decoded smaller than the pack has it.
     float textureScale() const { return size_.width > 0 ? static_cast<float>(texels_.width) / size_.width : 1; }
+    /// How far the texture reaches, in the page's pixels: less than its size once some of its pictures are gathered.
+    Size extent() const;
+    /// How far the picture whose top left lies at `corner` has moved on the texture, in the page's pixels.
+    Vec2 shiftOf(Vec2 corner) const;
 
 protected:
     bool upload(const Renderer& renderer, const Bitmap& bitmap);
-    /// A texture of `texels` for a page of `size` pixels, whose pixels come a band of rows at a time by `fill`.
-    bool makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels);
+    /// A texture of `texels` for a page of `size` pixels, whose pixels come a band of rows at a time by `fill`; with
+    /// a gathering of `pictures`, a smaller one that holds only those.
+    bool makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels,
+                     std::optional<Gathering> gathering = std::nullopt, const std::vector<Rect>& pictures = {});
     void fill(int top, const Bitmap& band);
     void unload();
+    /// Whether the texture holds `picture`, which it does for every picture unless some are gathered.
+    bool holds(const Rect& picture) const { return !gathering_ || shifts_.contains({picture.x, picture.y}); }
 
 private:
+    /// The texture's pixels to the page's, across and down, as its pictures were decoded.
+    Vec2 texelsPerPixel() const;
+
     std::weak_ptr<SDL_Renderer> owner_;  // A renderer takes its textures with it.
     SDL_Texture* texture_ = nullptr;
     PixelSize size_;
     PixelSize texels_;
+    std::optional<Gathering> gathering_;
+    std::map<std::pair<float, float>, Vec2> shifts_;  // By the top left corner of each picture gathered.
 };
 
 /// Which rows of a large picture show anything and which hide what lies behind, strip by strip from its left, so
@@ -74,6 +91,9 @@ struct ImageData {
     Size size;
     Vec2 pivot;
     std::shared_ptr<const Coverage> coverage;  // Null for a picture that is drawn whole.
+
+    /// Where it lies on its page, in the page's pixels.
+    Rect onPage() const { return {corner.x, corner.y, size.width * density, size.height * density}; }
 };
 
 /// A page that is decoded from a file of the pack, and gives way to others once its scene has ended. It is decoded

@@ -121,7 +121,7 @@ class TextPage : public Page {
 public:
     explicit TextPage(Paragraph paragraph) : paragraph_(std::move(paragraph)) {}
 
-    void prepare(const Renderer& renderer, float pixelsPerPoint) override {
+    void prepare(const Renderer& renderer, float pixelsPerPoint, const Rect&) override {
         const Size size = paragraph_.paddedSize();
         const float wanted = std::min(pixelsPerPoint, (kMaxPageSide - 1) / std::max(size.width, size.height));
         const bool hasSettled = std::exchange(lastWanted_, wanted) == wanted;

@@ -50,6 +50,10 @@ TileLayer::TileLayer(std::shared_ptr<const TmxMap> map, const TmxLayer& layer) :
     }
 }
 
+void TileLayer::eachOwnPicture(const PictureVisitor& visit) const {
+    for (const Sheet& sheet : sheets_) visit(sheet.image);
+}
+
 int TileLayer::tileAt(int column, int row) const {
     if (column < 0 || column >= map_->columns || row < 0 || row >= map_->rows) return 0;
     return layer_->cells[row * map_->columns + column].id();

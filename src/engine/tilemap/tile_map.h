@@ -20,6 +20,7 @@ public:
 
 protected:
     void draw(Painter& painter, const Brush& brush) override;
+    void eachOwnPicture(const PictureVisitor& visit) const override;
     Ref<Node> copy() const override { return new TileLayer(*this); }
 
 private:

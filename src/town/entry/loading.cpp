@@ -33,20 +33,21 @@ constexpr int kLastTipWeight = 5;
 // The fight's own effects, which any room can show.
 const std::vector<std::string_view> kEffects{
     "uef01", "uef02", "uef03", "movebutton", "teach", "at_slow", "bufflist", "debuff",
-    "ef01", "ef02", "ef03", "ef04", "ef05", "ef06", "uibattle", "bossdie"};
+    "ef01", "ef02", "ef03", "ef04", "ef05", "ef06", "uibattle"};
 // Read for every fight, as the heroes, monsters and bosses that a room brings ask for them by name; their pages are
 // decoded only for a room that can show them.
 const std::vector<std::string_view> kRegistered{
-    "uef04", "rarebossappear",
+    "uef04", "rarebossappear", "bossdie",
     "h00_0", "h00_1", "sword_01", "h01_0", "h01_1", "h01_2", "staff_01", "hat_01", "hat_02",
     "e00", "e01", "e02", "e03", "e04", "e05", "e06", "e07", "e08", "e09", "stone_s",
     "eb00", "eb00_4", "eb00_5", "eb01", "eb02", "eb02_1", "eb03", "eb04"};
 // clang-format on
 // Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, a wounded
-// monster's bar, the clones' light, and the gear that the transformation puts on.
+// monster's bar, the clones' light, the gear that the transformation puts on (hats with their overlays), and the
+// plate of a passing tip.
 constexpr auto kFightPictures = std::to_array<std::string_view>(
     {"hitdigital.png", "combodigital01.png", "combodigital02.png", "miss.png", "enemyhp1.png", "guang.png",
-     "w10026.png", "w11026.png", "w20018.png", "w20019.png"});
+     "w10026.png", "w11026.png", "w20018.png", "w20018_1.png", "w20019.png", "w20019_1.png", "tips.png"});
 // Steps of the spinner over which the pictures are decoded, so that it keeps turning.
 constexpr std::size_t kDecodingSteps = 4;
 
@@ -84,6 +85,8 @@ Loading::Loading(BattleType battleType) : battleType_(battleType) {
     const Size size = spinner.localBox().size();
     spinner.setPosition({windowSize().width - size.width / 2, size.height});
     spinner.onMovement([this](MovementEvent, const std::string&) { loadNext(); });
+    // Asked for before its first frame, so that a page which the battle uses only in part need not come whole.
+    eachPicture(&Image::reserve);
 }
 
 void Loading::enter(BattleType battleType, float fadeSeconds) {
@@ -95,7 +98,10 @@ void Loading::loadNext() {
     const std::size_t step = loadStep_++;
     if (step == 0) {
         for (const auto& armatures : {kEffects, kRegistered}) std::ranges::for_each(armatures, registerArmature);
-        battle_ = GameScene::createScene(battleType_);
+        {
+            const PreloadsHeld held;
+            battle_ = GameScene::createScene(battleType_);
+        }
         if (battle_) pictures_ = picturesOfTheFight(*battle_);
         std::ranges::for_each(pictures_, &Image::reserve);
         releaseUnwantedPages();

@@ -15,6 +15,13 @@ namespace {
 constexpr Color kRed{200, 0, 0};
 constexpr Color kGreen{0, 100, 0};
 
+int worstDifference(const Bitmap& a, const Bitmap& b) {
+    int worst = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        worst = std::max(worst, colorDistance(a.pixels[i].color, b.pixels[i].color));
+    return worst;
+}
+
 /// A pack of a page at density 2, with a red square of 20 points and a green one, a page at densities 1 and 2, and a
 /// page at density 2 that is decoded beside others at 1 and 2.
 class Drawing : public testing::Test {
@@ -185,13 +192,6 @@ protected:
         return host.capture();
     }
 
-    static int worstDifference(const Bitmap& a, const Bitmap& b) {
-        int worst = 0;
-        for (size_t i = 0; i < a.pixels.size(); ++i)
-            worst = std::max(worst, colorDistance(a.pixels[i].color, b.pixels[i].color));
-        return worst;
-    }
-
     TestHost host{{800, 480}};
 };
 
@@ -237,6 +237,89 @@ TEST_F(Drawing, PagesThatNoSceneToComeHasAskedForGoAtOnceHoweverSmall) {
     releaseUnwantedPages(KeptPages::Next);
     EXPECT_FALSE(isDecoded("red.png"));
     EXPECT_TRUE(isDecoded("glow.png"));
+}
+
+/// A page of two pictures in a gradient that shows where each texel lands, apart from each other and from its edges.
+class GatheredPages : public testing::Test {
+protected:
+    GatheredPages() {
+        Bitmap page({84, 44});
+        for (int y = 0; y < 44; ++y) {
+            for (int x = 0; x < 84; ++x)
+                page.at(x, y) = {{static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), 90}};
+        }
+        writePicture("apart.png", page);
+        writeAsset("atlas.json", R"({"pages": [{"file": "apart.png", "images": {
+            "left.png": {"rect": [2, 2, 40, 40], "density": 2},
+            "right.png": {"rect": [42, 2, 40, 40], "density": 2}}}]})");
+        host.drawEveryStep();
+    }
+
+    /// The right picture in a new scene, turned and scaled so that filtering reads round each texel.
+    Bitmap drawRight() {
+        Sprite& sprite = host.show(make<Scene>()).add(make<Sprite>("right.png"));
+        sprite.setPosition({300.5f, 200.25f});
+        sprite.setScale(3.3f);
+        sprite.setRotation(10);
+        return host.capture();
+    }
+
+    static void place(Node& parent, std::string_view image) { parent.add(make<Sprite>(image)).setPosition({200, 200}); }
+
+    // The page is decoded at half its size, 42 by 22 texels, and each picture with the texel round it.
+    static constexpr std::int64_t kWholeBytes = 42 * 22 * 4;
+    static constexpr std::int64_t kRightBytes = 22 * 22 * 4;
+    TestHost host{{800, 480}};
+};
+
+TEST_F(GatheredPages, APageThatItsSceneAsksForInPartHoldsOnlyThatPartAndDrawsItAsTheWholeDoes) {
+    Image::named("right.png").reserve();
+    const Bitmap gathered = drawRight();
+    EXPECT_EQ(pageStats().residentBytes, kRightBytes);
+    releaseUnwantedPages(KeptPages::Next);
+    const Bitmap whole = drawRight();
+    EXPECT_EQ(pageStats().residentBytes, kWholeBytes);
+    // Texture coordinates reckoned on another texture may round a filter's weight the other way.
+    EXPECT_LE(worstDifference(gathered, whole), 1);
+    EXPECT_LT(countPixels(whole, whole.at(0, 0).color), 800 * 480 - 4000);
+}
+
+TEST_F(GatheredPages, APictureAskedForLaterIsDecodedWithTheOthers) {
+    Image::named("right.png").reserve();
+    drawRight();
+    Image::named("left.png").reserve();
+    Image::named("left.png").preload();
+    EXPECT_EQ(pageStats().decodes, 2);
+    place(host.show(make<Scene>()), "left.png");
+    host.step();
+    EXPECT_EQ(pageStats().decodes, 2);
+}
+
+TEST_F(GatheredPages, APictureThatItsSceneDidNotAskForMakesThePageWholeOnce) {
+    Image::named("right.png").reserve();
+    Scene& scene = host.show(make<Scene>());
+    place(scene, "right.png");
+    host.step();
+    EXPECT_EQ(pageStats().residentBytes, kRightBytes);
+    place(scene, "left.png");
+    place(scene, "right.png");
+    host.step();
+    host.step();
+    EXPECT_EQ(pageStats().decodes, 2);
+    EXPECT_EQ(pageStats().residentBytes, kWholeBytes);
+}
+
+TEST(GatheringPlan, CopiesOnlyWhatFilteringCanReadAndOnlyWhereThatSavesEnough) {
+    constexpr PixelSize kPage{100, 100}, kHalf{50, 50};
+    // Filtering at the page's edge clamps to texels that a copy would not have beside it.
+    EXPECT_FALSE(gather({{0, 10, 10, 10}}, kPage, kHalf));
+    EXPECT_FALSE(gather({{2, 2, 96, 96}}, kPage, kHalf));
+    const auto nested = gather({{10, 10, 20, 20}, {14, 14, 8, 8}}, kPage, kHalf);
+    ASSERT_TRUE(nested);
+    ASSERT_EQ(nested->blocks.size(), 1u);
+    const Gathering::Block& block = nested->blocks[0];
+    EXPECT_EQ((std::array{block.x, block.y, block.width, block.height}), (std::array{4, 4, 12, 12}));
+    EXPECT_EQ(nested->size, (PixelSize{12, 12}));
 }
 
 TEST_F(Drawing, AMissingOrMalformedPictureIsAnErrorThatNamesIt) {
