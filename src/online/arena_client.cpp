@@ -21,7 +21,7 @@ constexpr std::size_t kMaxDescriptionBytes = 400;
 // Not members: closing the arena and opening it again must not allow a second purchase, and the visit open then
 // shows the one under way and tells how it ends.
 bool purchaseInFlight = false;
-ArenaClient* openVisit = nullptr;
+Weak<ArenaClient> openVisit;
 
 /// The well-formed items of a list, and no more than any real server sends.
 std::vector<Json> listed(const Json& list, bool (Json::*isWellFormed)() const) {

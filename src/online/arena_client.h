@@ -52,7 +52,6 @@ public:
     static constexpr int kPurchasePrice = 100;
 
     explicit ArenaClient(ArenaView& view);
-    ~ArenaClient() override { leave(); }
     void leave();
 
     void fetchRanking() { send(Call::Ranking); }
