@@ -18,8 +18,10 @@ constexpr std::size_t kMaxListed = 100;
 constexpr std::size_t kMaxNameBytes = 60;
 constexpr std::size_t kMaxDescriptionBytes = 400;
 
-// Not a member: closing the arena and opening it again must not allow a second purchase.
+// Not members: closing the arena and opening it again must not allow a second purchase, and the visit open then
+// shows the one under way and tells how it ends.
 bool purchaseInFlight = false;
+Weak<ArenaClient> openVisit;
 
 /// The well-formed items of a list, and no more than any real server sends.
 std::vector<Json> listed(const Json& list, bool (Json::*isWellFormed)() const) {
@@ -57,6 +59,16 @@ void grantSeasonReward(const Json& body) {
 
 }  // namespace
 
+ArenaClient::ArenaClient(ArenaView& view) : view_(&view) {
+    openVisit = this;
+    if (purchaseInFlight) view.showPurchaseUnderWay(true);
+}
+
+void ArenaClient::leave() {
+    view_ = nullptr;
+    if (openVisit == this) openVisit = nullptr;
+}
+
 void ArenaClient::rename(std::string_view name) {
     newName_ = name.empty() ? kDefaultName : name;
     send(Call::Rename);
@@ -92,6 +104,7 @@ void ArenaClient::send(Call call, int link) {
 }
 
 void ArenaClient::receive(Call call, const Reply& reply, int link) {
+    if (call == Call::BuyAp && !view_ && openVisit) return openVisit->receive(call, reply, link);
     if (call == Call::UseAp) runRequested_ = false;
     handle(call, reply, link);
     // After what the answer says for itself, so that the player reads the reason before the refund.

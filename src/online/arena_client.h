@@ -36,7 +36,7 @@ public:
     /// The reward has been granted by then.
     virtual void showSeasonReward(int rank, const std::string& description) = 0;
     virtual void offerActionPoints() = 0;
-    /// From the moment a purchase is paid until its answer, or the lack of one, settles it.
+    /// From the moment a purchase is paid, or the view opens while one is under way, until it is settled.
     virtual void showPurchaseUnderWay(bool underWay) = 0;
     virtual void startGame() = 0;
 
@@ -45,13 +45,14 @@ protected:
 };
 
 /// One visit to the arena: its requests, the account chain that they may set off, and what their replies settle.
-/// Requests in flight keep it alive, so that a purchase or a reward is settled even after the view has gone.
+/// Requests in flight keep it alive, so that a purchase or a reward is settled even after the view has gone; a
+/// purchase is told of in the visit open when it settles.
 class ArenaClient : public Object {
 public:
     static constexpr int kPurchasePrice = 100;
 
-    explicit ArenaClient(ArenaView& view) : view_(&view) {}
-    void leave() { view_ = nullptr; }
+    explicit ArenaClient(ArenaView& view);
+    void leave();
 
     void fetchRanking() { send(Call::Ranking); }
     /// The ranking follows.

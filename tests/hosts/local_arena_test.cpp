@@ -8,6 +8,7 @@
 #include "data/services.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "hosts/arena/database.h"
 #include "hosts/arena/local_arena.h"
 #include "support/folders.h"
 #include "support/slow_client.h"
@@ -86,6 +87,29 @@ TEST_F(LocalArenaTest, RefusesANameThatIsNotUtf8) {
     EXPECT_EQ(ret("/Velmora/Login"), Ret::Ok);
     EXPECT_EQ(ret("/Velmora/Update", "&name=%FF%FE%FD"), Ret::BadName);
     EXPECT_EQ(ask(fmt::format("/Velmora/Rank/Both?{}&begin=1&end=10", account))["my"]["name"].asString(), "ok");
+}
+
+TEST_F(LocalArenaTest, SendsUtf8WhateverNamesItsDatabaseHolds) {
+    const int id = ask(kNewVisitor)["userid"].asInt();
+    const std::string account = fmt::format("gameid=1&channel=test&accountid={}", id);
+    ask(fmt::format("/Velmora/Register?{}&name=ok", account));
+    ask(fmt::format("/Velmora/Login?{}", account));
+    ask(fmt::format("/Velmora/Rank/Update?{}&score=7&livetime=9", account));
+    // As an older stand-in, which took any name, may have left it.
+    arena.reset();
+    Database(writableFolder() + "arena.sqlite")
+        .run("UPDATE accounts SET name = ? WHERE id = ?", {std::string("\xff\xfeok\xe6\x98"), id});
+    SetUp();
+
+    ask(fmt::format("/Velmora/Login?{}", account));
+    const httplib::Result reply =
+        httplib::Client(url).Get(fmt::format("/Velmora/Rank/Both?{}&begin=1&end=10", account));
+    ASSERT_TRUE(reply);
+    int dropped = 0;
+    const Json ranking = Json::parseLeniently(reply->body, dropped).value_or(Json());
+    EXPECT_EQ(dropped, 0) << "a string that is not UTF-8";
+    EXPECT_EQ(ranking["my"]["name"].asString(), "\uFFFD\uFFFDok\uFFFD");
+    EXPECT_EQ(ranking["list"][0]["name"].asString(), "\uFFFD\uFFFDok\uFFFD");
 }
 
 }  // namespace

@@ -281,6 +281,41 @@ TEST_F(Online, APurchaseIsGivenBackOnlyWhenTheServerRefusedItOrNeverHeardOfIt) {
     EXPECT_EQ(timesCalled(BuyAp), std::ssize(cases) - 1) << "each reached the server once";
 }
 
+// The window opened while the answer is on its way is the one that tells how the purchase ended.
+TEST_F(Online, AWindowOpenedAgainShowsThePurchaseUnderWayAndItsOutcome) {
+    struct Case {
+        ScriptedServer::Answer answer;
+        std::string_view tip;
+        int diamondsLeft;
+        std::string_view points;
+    };
+    const Case cases[] = {
+        {R"({"ret":0,"ap":65})", "体力购买成功", 0, "65"},
+        {R"({"ret":9})", kGivenBack, 100, "5"},
+    };
+    server.script(UseAp, {R"({"ret":8})"});
+    for (const auto& [answer, tip, diamondsLeft, points] : cases) {
+        SCOPED_TRACE(answer.body);
+        server.script(BuyAp, {answer});
+        setBalances(0, 100);
+        openBuyDialog();
+        {
+            const auto answerHeldBack = server.hang(BuyAp);
+            tapWithoutWaiting("Purchase/Button_3");
+            tapWithoutWaiting("Arena/BackBar/Button_0");
+            tapWithoutWaiting("SystemMenu/Button_1");
+            // The new window's ranking comes first, with the points held before the purchase.
+            stepUntilShown("Arena/rank_1");
+            EXPECT_TRUE(showsText(kUnderWay));
+        }
+        EXPECT_TRUE(host.waitUntil([&] { return showsText(tip); }, 3));
+        EXPECT_FALSE(showsText(kUnderWay));
+        EXPECT_EQ(gameData().getCurrentDiamond(), diamondsLeft);
+        EXPECT_EQ(textOf("label_41"), points);
+        press("Arena/BackBar/Button_0");
+    }
+}
+
 TEST_F(Online, SpendingPointsIsSentOnceWhenItsConnectionDropsAndTheServerIsAskedWhatItHolds) {
     server.script(UseAp, {ScriptedServer::Answer::dropped()});
     server.script(Query, {R"({"ret":0,"ap":45,"aptime":200})"});

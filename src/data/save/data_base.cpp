@@ -1,6 +1,7 @@
 #include "data/save/data_base.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "data/save/save_batch.h"
 #include "data/save/save_file.h"
@@ -67,6 +68,15 @@ bool DataBase::load() {
                 fmt::format("{} cannot be read ({}). It is left alone; let the game read it, or move it "
                             "away to start a new game.",
                             path_, file.error.message()));
+        case FileBytes::Outcome::LinkToNothing: {
+            // Its target may be on a disk that is not there yet, and a new game there would later cost the old one.
+            mayWrite_ = false;
+            std::error_code error;
+            throw StartupError(
+                fmt::format("{} is a link to {}, which is not there. It is left alone; bring the file back, or "
+                            "remove the link to start a new game.",
+                            path_, std::filesystem::read_symlink(path_, error).string()));
+        }
     }
     std::string error;
     int dropped = 0;

@@ -88,8 +88,10 @@ FileBytes readOpenFile(int file, std::size_t limit) {
 FileBytes readFileUpTo(const std::string& path, std::size_t limit) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (file < 0) {
-        if (errno == ENOENT) return {};
-        return {.outcome = FileBytes::Outcome::Unreadable, .error = lastError()};
+        if (errno != ENOENT) return {.outcome = FileBytes::Outcome::Unreadable, .error = lastError()};
+        struct stat link {};
+        const bool isLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+        return {.outcome = isLink ? FileBytes::Outcome::LinkToNothing : FileBytes::Outcome::Absent};
     }
     FileBytes read = readOpenFile(file, limit);
     ::close(file);

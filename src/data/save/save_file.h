@@ -9,7 +9,8 @@ namespace velmora {
 
 /// What reading a file gave.
 struct FileBytes {
-    enum class Outcome { Read, Absent, Unreadable, NotAFile, TooLarge };
+    /// `LinkToNothing`: a symbolic link whose target is not there.
+    enum class Outcome { Read, Absent, Unreadable, NotAFile, TooLarge, LinkToNothing };
 
     Outcome outcome = Outcome::Absent;
     std::string bytes;
@@ -19,7 +20,8 @@ struct FileBytes {
 /// Reads a regular file of at most `limit` bytes whole, without waiting for a pipe or a device.
 FileBytes readFileUpTo(const std::string& path, std::size_t limit);
 
-/// Where writing to `path` goes: a symbolic link is followed, so that the link stays and its target changes.
+/// Where writing to `path` goes: a symbolic link is followed, so that the link stays and its target changes. A link
+/// that cannot be followed stays as it is.
 std::string throughLinks(const std::string& path);
 
 /// Removes what replaceFile leaves when the program ends in its middle.

@@ -1,6 +1,8 @@
 #include "hosts/arena/local_arena.h"
 
 #include <httplib.h>
+#include <unicode/unistr.h>
+
 #include <ctime>
 
 #include "data/services.h"
@@ -20,6 +22,13 @@ Json fieldsOf(const httplib::Request& request) {
     Json fields = Json::object();
     for (const auto& [key, value] : request.params) fields.set(key, value);
     return fields;
+}
+
+/// JSON text that is UTF-8 whatever the database holds: a name stored by an older stand-in may not be, and each of
+/// its sequences that is not becomes U+FFFD.
+std::string jsonText(const Json& answer) {
+    std::string text;
+    return icu::UnicodeString::fromUTF8(answer.dump()).toUTF8String(text);
 }
 
 }  // namespace
@@ -54,7 +63,7 @@ void LocalArena::serve(const httplib::Request& request, httplib::Response& respo
     const std::scoped_lock lock(mutex_);
     try {
         if (!service_) service_.emplace(databasePath_);
-        response.set_content(service_->answer(*call, fieldsOf(request), clock_()).dump(), "application/json");
+        response.set_content(jsonText(service_->answer(*call, fieldsOf(request), clock_())), "application/json");
     } catch (const std::runtime_error& error) {
         logWarn("The local arena cannot use {}: {}", databasePath_, error.what());
         response.status = kStatusServerError;

@@ -140,6 +140,18 @@ TEST(SaveFile, OneThatCannotBeReadStopsTheGameAndIsLeftAlone) {
     EXPECT_FALSE(fileExists(savePath() + ".damaged-1"));
 }
 
+TEST(SaveFile, ALinkToNothingStopsTheGameAndIsLeftAlone) {
+    const std::string target = writableFolder() + "elsewhere.json";
+    std::filesystem::create_symlink(target, savePath());
+    EXPECT_THAT([] { loadSmallGame(); }, testing::ThrowsMessage<StartupError>(testing::AllOf(
+                                             testing::HasSubstr(savePath()), testing::HasSubstr(target))));
+    dataBase().upDataDB();
+    EXPECT_TRUE(std::filesystem::is_symlink(savePath()));
+    EXPECT_EQ(std::filesystem::read_symlink(savePath()), target);
+    EXPECT_FALSE(fileExists(target));
+    EXPECT_FALSE(fileExists(savePath() + ".damaged-1"));
+}
+
 TEST(SaveFile, ALaunchClearsAStaleDraftFollowsALinkAndSetsAsideAHugeFile) {
     writeSmallPack();
     const std::string draft = savePath() + ".tmp";
