@@ -105,7 +105,7 @@ private:
         play_.tally("pauses");
     }
 
-    /// Where the boss and its missiles are, and the frame of each armature that it is drawn with.
+    /// Where the boss and its missiles are, and the frame of each armature that they are drawn with.
     std::vector<float> pose() const {
         std::vector<float> found{boss_->x(), boss_->y()};
         Node& body = boss_->isDragon() ? *boss_ : dynamic_cast<OrdinaryBoss&>(*boss_).figure();
@@ -113,19 +113,29 @@ private:
             if (const auto* armature = dynamic_cast<Armature*>(child.get())) found.push_back(armature->frame());
         }
         for (const Ref<Node>& node : playLayer().map().children()) {
-            if (dynamic_cast<EnemyBullet*>(node.get())) found.insert(found.end(), {node->x(), node->y()});
+            if (!dynamic_cast<EnemyBullet*>(node.get())) continue;
+            found.insert(found.end(), {node->x(), node->y()});
+            for (const Ref<Node>& child : node->children()) {
+                if (const auto* armature = dynamic_cast<Armature*>(child.get())) found.push_back(armature->frame());
+            }
         }
         return found;
     }
 
     void watch() {
         levels_.insert(boss_->attackLevel());
-        // A heavy blow holds the boss and its missiles for a moment; hits that land meanwhile still count.
+        // A heavy blow or a skill's wind-up holds the boss and its missiles for a moment. One hold may end and
+        // another begin within a frame, and the boss may strike in between; so only a frame in which nothing of
+        // the boss moved shows that it was held throughout, and then it must have hurt no one.
         const bool held = boss_->isPaused() && !playLayer().isGamePaused();
-        if (held && wasHeld_) player_.expect(heroesHp() >= heldHp_, "boss {} hurt a hero in a hit-stop", boss_->id());
+        std::vector<float> stance = pose();
+        if (held && wasHeld_ && stance == heldPose_) {
+            player_.expect(heroesHp() >= heldHp_, "boss {} hurt a hero in a hit-stop", boss_->id());
+        }
         if (held && !wasHeld_) play_.tally("hit-stops");
         wasHeld_ = held;
         heldHp_ = heroesHp();
+        heldPose_ = std::move(stance);
         if (const auto* dragon = dynamic_cast<Dragon*>(boss_.get())) sawRevive_ |= dragon->ai().isReviving();
         if (player_.takesShots()) photograph();
     }
@@ -154,6 +164,7 @@ private:
     bool sawRevive_ = false;
     bool wasHeld_ = false;
     int heldHp_ = 0;
+    std::vector<float> heldPose_;
 };
 
 void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId hero) {
