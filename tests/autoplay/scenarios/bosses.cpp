@@ -38,11 +38,14 @@ public:
         player.expect(boss_ && boss_->id() == bossId, "boss {} is not in its room", bossId);
     }
 
-    /// The played hero stands still meanwhile. With no monster in the room, the wound is the boss's own.
+    /// The played hero stands still meanwhile. With no monster in the room, the wound is the boss's own. The partner
+    /// fights on, and may fell a boss that has not yet landed a blow.
     void awaitFirstWound() {
         const int before = heroesHp();
+        const auto isHurt = [&] { return heroesHp() < before; };
         player_.until(
-            fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return heroesHp() < before; }, 90);
+            fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return isHurt() || isFelled(); }, 90);
+        if (!isHurt()) return play_.tally("felled unhurt");
         player_.expect(playLayer().enemies().empty(), "boss {} was not alone when a hero was hurt", boss_->id());
     }
 
@@ -61,8 +64,7 @@ public:
             }
             watch();
             // The victory screen closes a pause window, so the last moments of a fight are left alone.
-            const bool isWon = boss_->getDead() || boss_->property().isDead();
-            if (dice_() % kMeanStepsBetweenPauses == 0 && !isWon && !isOver()) {
+            if (dice_() % kMeanStepsBetweenPauses == 0 && !isFelled() && !isOver()) {
                 bot.liftFingers();
                 pause();
             }
@@ -73,9 +75,12 @@ public:
     }
 
     bool sawRevive() const { return sawRevive_; }
+    /// Of the levels before the first revive, which restores HP and so begins the levels again.
     bool sawLevel(int attackLevel) const { return levels_.contains(attackLevel); }
 
 private:
+    bool isFelled() const { return boss_->getDead() || boss_->property().isDead(); }
+
     static int heroesHp() {
         return global().property(HeroId::Warrior).getCurrentHp() + global().property(HeroId::Mage).getCurrentHp();
     }
@@ -123,7 +128,7 @@ private:
     }
 
     void watch() {
-        levels_.insert(boss_->attackLevel());
+        if (!sawRevive_) levels_.insert(boss_->attackLevel());
         // A heavy blow or a skill's wind-up holds the boss and its missiles for a moment. One hold may end and
         // another begin within a frame, and the boss may strike in between; so only a frame in which nothing of
         // the boss moved shows that it was held throughout, and then it must have hurt no one.
@@ -184,7 +189,8 @@ void overwhelmDragon(Playthrough& play, Player& player, int bossId) {
     const Profile strongest{.level = kMaxLevel, .stars = kMaxStarLevel, .skillLevel = kMaxLevel, .power = kMaxAmount};
     Duel duel(play, player, bossId, findBossRoom(bossId).battle, strongest);
     duel.fight();
-    player.expect(!duel.sawLevel(1) || !duel.sawLevel(2), "dragon {} lasted long enough to skip no level", bossId);
+    player.expect(!duel.sawLevel(1) || !duel.sawLevel(2),
+                  "dragon {} lasted long enough to skip no level before it revived", bossId);
 }
 
 const Scenario kBosses("bosses", [](Playthrough& play) {
@@ -200,8 +206,9 @@ const Scenario kBosses("bosses", [](Playthrough& play) {
     for (const int id : {12, 13}) piece([&](Player& player) { overwhelmDragon(play, player, id); });
 
     const Json& notes = play.notes();
-    return fmt::format("won {} fights in {} s, through {} pauses and {} hit-stops", notes["fights"].asInt(),
-                       notes["seconds"].asInt(), notes["pauses"].asInt(), notes["hit-stops"].asInt());
+    return fmt::format("won {} fights in {} s, through {} pauses and {} hit-stops; {} fell to a partner unhurt",
+                       notes["fights"].asInt(), notes["seconds"].asInt(), notes["pauses"].asInt(),
+                       notes["hit-stops"].asInt(), notes["felled unhurt"].asInt());
 });
 
 }  // namespace
