@@ -18,6 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kReportFile = "session.json";
+/// The local arena keeps its accounts beside the save, and they go with it.
+constexpr std::string_view kArenaFile = "arena.sqlite";
 /// Keeps the sessions of one seed apart from those of the next.
 constexpr std::uint32_t kSeedStride = 100'003;
 
@@ -99,6 +101,7 @@ Json Playthrough::runScript(PixelSize size, const std::function<void(Player&)>& 
 
 void Playthrough::eraseSave() {
     std::filesystem::remove(savePath());
+    std::filesystem::remove(writableFolder() + std::string(kArenaFile));
     sessionsOnSave_ = 0;
 }
 

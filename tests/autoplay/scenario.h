@@ -40,7 +40,7 @@ public:
     /// Ask once before each independent piece of work: says whether the piece falls to this run.
     bool takesNextPiece() { return pieces_++ % options_.parts == options_.part - 1; }
 
-    /// The next session is a first launch.
+    /// The next session is a first launch, and the local arena knows no one.
     void eraseSave();
     /// The bytes of the save file; empty when there is none.
     std::string savedText() const;

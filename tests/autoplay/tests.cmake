@@ -29,6 +29,22 @@ function(add_scenario name)
     endforeach()
 endfunction()
 
+# add_same_save(NAME SEED seed [PART k/m])
+#
+# One test that plays the scenario twice with one seed and expects the same save of both runs.
+function(add_same_save name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SEED;PART" "")
+    if(VELMORA_SANITIZE)
+        return()
+    endif()
+    set(test autoplay.${name}.same_save)
+    add_test(NAME ${test}
+             COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:velmora-autoplay> -DSCENARIO=${name} -DSEED=${arg_SEED}
+                     -DPART=${arg_PART} -DFOLDER=${CMAKE_CURRENT_BINARY_DIR}/same_save/${name}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/autoplay/same_save.cmake)
+    set_tests_properties(${test} PROPERTIES LABELS autoplay TIMEOUT 1800 COST 100)
+endfunction()
+
 add_scenario(bosses PARTS 4)
 add_scenario(rooms PARTS 2 SANITIZED)
 add_scenario(fights SEEDS 1 2)
@@ -46,3 +62,8 @@ if(VELMORA_SANITIZE)
         set_tests_properties(autoplay.monkey.seed1.part${part} PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
     endforeach()
 endif()
+
+# The monkey's last share visits the local arena and ends with a run of the bot, and a stage is fought monster by
+# monster: between them they take the paths on which a run once drew from the world.
+add_same_save(monkey SEED 3 PART 4/4)
+add_same_save(stages SEED 77)

@@ -118,7 +118,9 @@ struct ArenaService::Stamina {
     std::int64_t since;  ///< When the next point began to come back.
 };
 
-ArenaService::ArenaService(const std::string& databasePath) : database_(databasePath) {
+ArenaService::ArenaService(const std::string& databasePath, std::optional<std::uint32_t> idSeed)
+    : database_(databasePath) {
+    if (idSeed) seededIds_.emplace(*idSeed);
     // The file stays locked until the service ends, so that no second stand-in can serve it meanwhile.
     database_.run("PRAGMA locking_mode = EXCLUSIVE");
     database_.run("BEGIN EXCLUSIVE");
@@ -158,14 +160,19 @@ Json ArenaService::answer(Call call, const Json& fields, std::int64_t now) {
 }
 
 Json ArenaService::newVisitor() {
-    // The id is the account's only credential, so it must not be guessable from another.
-    std::random_device entropy;
-    std::uniform_int_distribution<int> ids(100'000'000, std::numeric_limits<int>::max());
     Json visitor;
     while (visitor.isNull())
-        visitor = database_.first("INSERT OR IGNORE INTO accounts VALUES (?, NULL, ?, 0) RETURNING id",
-                                  {ids(entropy), kMaxAp});
+        visitor =
+            database_.first("INSERT OR IGNORE INTO accounts VALUES (?, NULL, ?, 0) RETURNING id", {drawId(), kMaxAp});
     return Json::object({{"status", 0}, {"userid", visitor["id"]}});
+}
+
+int ArenaService::drawId() {
+    std::uniform_int_distribution<int> ids(100'000'000, std::numeric_limits<int>::max());
+    if (seededIds_) return ids(*seededIds_);
+    // The id is the account's only credential, so it must not be guessable from another.
+    std::random_device entropy;
+    return ids(entropy);
 }
 
 Json ArenaService::registerAccount(const Request& request) {

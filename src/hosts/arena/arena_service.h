@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <random>
 #include <set>
 
 #include "hosts/arena/database.h"
@@ -13,7 +15,8 @@ public:
     static constexpr std::int64_t kSecondsPerAp = 5 * 60;
     static constexpr std::int64_t kSecondsPerSeason = 7 * 24 * 60 * 60;
 
-    explicit ArenaService(const std::string& databasePath);
+    /// New accounts get ids from the system's entropy, or, given `idSeed`, the same ids in every run.
+    explicit ArenaService(const std::string& databasePath, std::optional<std::uint32_t> idSeed = {});
 
     /// `fields` holds the query's or the form's values. `now` is seconds since 1970 on the local wall clock.
     Json answer(Call call, const Json& fields, std::int64_t now);
@@ -23,6 +26,7 @@ private:
     struct Stamina;
 
     Json newVisitor();
+    int drawId();
     Json registerAccount(const Request& request);
     Json rename(const Request& request);
     Json ranking(const Request& request);
@@ -35,6 +39,7 @@ private:
 
     Database database_;
     std::set<std::int64_t> loggedIn_;
+    std::optional<std::mt19937> seededIds_;
 };
 
 }  // namespace velmora

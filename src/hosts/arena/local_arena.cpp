@@ -40,9 +40,10 @@ std::int64_t LocalArena::wallClock() {
     return now + local.tm_gmtoff;
 }
 
-LocalArena::LocalArena(Clock clock)
+LocalArena::LocalArena(Clock clock, std::optional<std::uint32_t> idSeed)
     : databasePath_(writableFolder() + "arena.sqlite"),
       clock_(std::move(clock)),
+      idSeed_(idSeed),
       server_(std::bind_front(&LocalArena::serve, this)) {
     for (std::string* address : {&settings().gameServer, &settings().accountServer}) {
         if (address->empty()) *address = server_.url();
@@ -62,7 +63,7 @@ void LocalArena::serve(const httplib::Request& request, httplib::Response& respo
     }
     const std::scoped_lock lock(mutex_);
     try {
-        if (!service_) service_.emplace(databasePath_);
+        if (!service_) service_.emplace(databasePath_, idSeed_);
         response.set_content(jsonText(service_->answer(*call, fieldsOf(request), clock_())), "application/json");
     } catch (const std::runtime_error& error) {
         logWarn("The local arena cannot use {}: {}", databasePath_, error.what());

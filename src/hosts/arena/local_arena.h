@@ -17,8 +17,9 @@ public:
     static std::int64_t wallClock();
 
     /// On a free port, entered in `settings()` for each server that has no address there. Its database lies in the save
-    /// folder, and is not opened before the first request.
-    explicit LocalArena(Clock clock = wallClock);
+    /// folder, and is not opened before the first request. With `idSeed`, it hands out the same account ids in every
+    /// run.
+    explicit LocalArena(Clock clock = wallClock, std::optional<std::uint32_t> idSeed = {});
     /// On `listening`, a socket that listens on loopback already, with its database at `databasePath`.
     LocalArena(int listening, std::string databasePath);
 
@@ -27,6 +28,7 @@ private:
 
     std::string databasePath_;
     Clock clock_;
+    std::optional<std::uint32_t> idSeed_;
     std::mutex mutex_;
     std::optional<ArenaService> service_;
     LoopbackServer server_;  // Last, so that its threads end before what they use.

@@ -51,7 +51,7 @@ void playRun(Player& player, int goal) {
 }
 
 void visitFirst(Playthrough& play, Player& player) {
-    const LocalArena server([] { return kAWednesday; });
+    const LocalArena server([] { return kAWednesday; }, play.options().seed);
     prepareSave({.level = 5, .potions = 0, .diamonds = kDiamonds});
     openArena(player);
     player.shot("first_visit");
@@ -148,6 +148,7 @@ void readServersNotices(Player& player) {
 }
 
 const Scenario kArena("arena", [](Playthrough& play) {
+    play.eraseSave();
     play.session([&](Player& player) { visitFirst(play, player); });
     play.session(runOutOfActionPoints);
     for (bool waits : {true, false}) play.session([waits](Player& player) { collectSeasonReward(player, waits); });

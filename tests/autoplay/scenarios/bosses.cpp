@@ -38,11 +38,14 @@ public:
         player.expect(boss_ && boss_->id() == bossId, "boss {} is not in its room", bossId);
     }
 
-    /// The played hero stands still meanwhile. With no monster in the room, the wound is the boss's own.
+    /// The played hero stands still meanwhile. With no monster in the room, the wound is the boss's own. The partner
+    /// fights on, and may fell a boss that has not yet landed a blow.
     void awaitFirstWound() {
         const int before = heroesHp();
+        const auto isHurt = [&] { return heroesHp() < before; };
         player_.until(
-            fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return heroesHp() < before; }, 90);
+            fmt::format("boss {} to hurt a hero", boss_->id()), [&] { return isHurt() || isFelled(); }, 90);
+        if (!isHurt()) return play_.tally("felled unhurt");
         player_.expect(playLayer().enemies().empty(), "boss {} was not alone when a hero was hurt", boss_->id());
     }
 
@@ -61,8 +64,7 @@ public:
             }
             watch();
             // The victory screen closes a pause window, so the last moments of a fight are left alone.
-            const bool isWon = boss_->getDead() || boss_->property().isDead();
-            if (dice_() % kMeanStepsBetweenPauses == 0 && !isWon && !isOver()) {
+            if (dice_() % kMeanStepsBetweenPauses == 0 && !isFelled() && !isOver()) {
                 bot.liftFingers();
                 pause();
             }
@@ -73,9 +75,12 @@ public:
     }
 
     bool sawRevive() const { return sawRevive_; }
+    /// Of the levels before the first revive, which restores HP and so begins the levels again.
     bool sawLevel(int attackLevel) const { return levels_.contains(attackLevel); }
 
 private:
+    bool isFelled() const { return boss_->getDead() || boss_->property().isDead(); }
+
     static int heroesHp() {
         return global().property(HeroId::Warrior).getCurrentHp() + global().property(HeroId::Mage).getCurrentHp();
     }
@@ -105,7 +110,7 @@ private:
         play_.tally("pauses");
     }
 
-    /// Where the boss and its missiles are, and the frame of each armature that it is drawn with.
+    /// Where the boss and its missiles are, and the frame of each armature that they are drawn with.
     std::vector<float> pose() const {
         std::vector<float> found{boss_->x(), boss_->y()};
         Node& body = boss_->isDragon() ? *boss_ : dynamic_cast<OrdinaryBoss&>(*boss_).figure();
@@ -113,19 +118,29 @@ private:
             if (const auto* armature = dynamic_cast<Armature*>(child.get())) found.push_back(armature->frame());
         }
         for (const Ref<Node>& node : playLayer().map().children()) {
-            if (dynamic_cast<EnemyBullet*>(node.get())) found.insert(found.end(), {node->x(), node->y()});
+            if (!dynamic_cast<EnemyBullet*>(node.get())) continue;
+            found.insert(found.end(), {node->x(), node->y()});
+            for (const Ref<Node>& child : node->children()) {
+                if (const auto* armature = dynamic_cast<Armature*>(child.get())) found.push_back(armature->frame());
+            }
         }
         return found;
     }
 
     void watch() {
-        levels_.insert(boss_->attackLevel());
-        // A heavy blow holds the boss and its missiles for a moment; hits that land meanwhile still count.
+        if (!sawRevive_) levels_.insert(boss_->attackLevel());
+        // A heavy blow or a skill's wind-up holds the boss and its missiles for a moment. One hold may end and
+        // another begin within a frame, and the boss may strike in between; so only a frame in which nothing of
+        // the boss moved shows that it was held throughout, and then it must have hurt no one.
         const bool held = boss_->isPaused() && !playLayer().isGamePaused();
-        if (held && wasHeld_) player_.expect(heroesHp() >= heldHp_, "boss {} hurt a hero in a hit-stop", boss_->id());
+        std::vector<float> stance = pose();
+        if (held && wasHeld_ && stance == heldPose_) {
+            player_.expect(heroesHp() >= heldHp_, "boss {} hurt a hero in a hit-stop", boss_->id());
+        }
         if (held && !wasHeld_) play_.tally("hit-stops");
         wasHeld_ = held;
         heldHp_ = heroesHp();
+        heldPose_ = std::move(stance);
         if (const auto* dragon = dynamic_cast<Dragon*>(boss_.get())) sawRevive_ |= dragon->ai().isReviving();
         if (player_.takesShots()) photograph();
     }
@@ -154,6 +169,7 @@ private:
     bool sawRevive_ = false;
     bool wasHeld_ = false;
     int heldHp_ = 0;
+    std::vector<float> heldPose_;
 };
 
 void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId hero) {
@@ -173,7 +189,8 @@ void overwhelmDragon(Playthrough& play, Player& player, int bossId) {
     const Profile strongest{.level = kMaxLevel, .stars = kMaxStarLevel, .skillLevel = kMaxLevel, .power = kMaxAmount};
     Duel duel(play, player, bossId, findBossRoom(bossId).battle, strongest);
     duel.fight();
-    player.expect(!duel.sawLevel(1) || !duel.sawLevel(2), "dragon {} lasted long enough to skip no level", bossId);
+    player.expect(!duel.sawLevel(1) || !duel.sawLevel(2),
+                  "dragon {} lasted long enough to skip no level before it revived", bossId);
 }
 
 const Scenario kBosses("bosses", [](Playthrough& play) {
@@ -189,8 +206,9 @@ const Scenario kBosses("bosses", [](Playthrough& play) {
     for (const int id : {12, 13}) piece([&](Player& player) { overwhelmDragon(play, player, id); });
 
     const Json& notes = play.notes();
-    return fmt::format("won {} fights in {} s, through {} pauses and {} hit-stops", notes["fights"].asInt(),
-                       notes["seconds"].asInt(), notes["pauses"].asInt(), notes["hit-stops"].asInt());
+    return fmt::format("won {} fights in {} s, through {} pauses and {} hit-stops; {} fell to a partner unhurt",
+                       notes["fights"].asInt(), notes["seconds"].asInt(), notes["pauses"].asInt(),
+                       notes["hit-stops"].asInt(), notes["felled unhurt"].asInt());
 });
 
 }  // namespace

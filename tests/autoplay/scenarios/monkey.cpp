@@ -135,12 +135,12 @@ constexpr auto kStarts = std::to_array<Start>({{"a first launch", nullptr, 18},
 class Visit {
 public:
     Visit(Playthrough& play, Player& player, std::uint32_t seed)
-        : play_(play), player_(player), monkey_(player, seed) {}
+        : play_(play), player_(player), monkey_(player, seed), seed_(seed) {}
 
     /// Until the monkey's time is up or it has quit.
     void play(int seconds) {
         std::optional<LocalArena> server;
-        if (monkey_.chance(90)) server.emplace([now = kSomeDay + kSecondsPerDay * day()] { return now; });
+        if (monkey_.chance(90)) server.emplace([now = kSomeDay + kSecondsPerDay * day()] { return now; }, seed_);
         launch();
         const Auditor auditor(player_);
         player_.beforeEachStep([this] { notePlaces(); });
@@ -250,6 +250,7 @@ private:
     Playthrough& play_;
     Player& player_;
     Monkey monkey_;
+    std::uint32_t seed_;
     bool loose_ = false;
 };
 

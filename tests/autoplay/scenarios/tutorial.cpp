@@ -31,7 +31,7 @@ void playToTheEnd(Playthrough& play, const Sitting& sitting) {
     for (play.notes().set("finished", false); !play.notes()["finished"].asBool();) {
         play.session([&](Player& player) {
             std::optional<LocalArena> server;
-            if (sitting.hasServer) server.emplace([] { return kAWednesday; });
+            if (sitting.hasServer) server.emplace([] { return kAWednesday; }, play.options().seed);
             player.launch();
             const Auditor auditor(player);
             const auto watch = [&, seen = TutorialStep::None]() mutable {

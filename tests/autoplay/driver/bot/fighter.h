@@ -48,7 +48,8 @@ private:
     const Tactics& tactics_;
     RunReport& report_;
     int nextSkill_;
-    const Node* lastTarget_ = nullptr;
+    /// Weak, since a new enemy may be born where the last one was.
+    Weak<const Node> lastTarget_;
     float nextSkillTime_ = 0;
     float nextStrikeTime_ = 0;
     int strikes_ = 0;
