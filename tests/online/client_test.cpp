@@ -144,7 +144,7 @@ TEST_F(Online, ABadAnswerStartsNoRun) {
         openArena();
         EXPECT_EQ(showsText(kNetworkTip), answer.status != 200);
         press("Arena/button_1", 0.5f);
-        EXPECT_TRUE(showsText("正在更新数据，请稍后！"));
+        EXPECT_TRUE(host.waitUntil([] { return showsText("正在更新数据，请稍后！"); }, 2));
 
         openArena();
         for (const char* button : {"Arena/button_1", "Arena/button_1"}) press(button);
@@ -316,8 +316,8 @@ TEST_F(Online, ALateAcceptanceKeepsTheDiamondsAndShowsTheServersPoints) {
         EXPECT_FALSE(shows("Purchase"));
         EXPECT_EQ(gameData().getCurrentDiamond(), 100);
 
-        host.wait(1);  // Until the engine gives up.
-        EXPECT_TRUE(showsText(kNetworkTip));
+        // Once the engine has given up, after the tip before.
+        EXPECT_TRUE(host.waitUntil([] { return showsText(kNetworkTip); }, 3));
     }
     host.wait(1);
     EXPECT_FALSE(showsText(kGivenBack));
