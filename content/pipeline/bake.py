@@ -65,32 +65,41 @@ def _bake_changed(entries, jobs):
     with ProcessPoolExecutor(jobs, max_tasks_per_child=1) as pool:
         baking = {pool.submit(_bake_one, entry): entry for entry in entries}
         for done in as_completed(baking):
-            progress.count(sources.short_name(baking[done].module), done.result()[1])
+            fault, seconds = done.result()
+            progress.count(sources.short_name(baking[done].module), seconds, fault is not None)
     progress.finish()
     return [fault for fault, _ in (future.result() for future in baking) if fault]
 
 
 class _Progress:
-    """Counts the modules as they are baked, on one line that a terminal shows counting up, and names the slow ones."""
+    """Counts the modules as they are baked and those that failed, on one line that a terminal shows counting up, and
+    names the slow ones."""
 
     def __init__(self, total):
-        self.total, self.done, self.slow = total, 0, []
+        self.total, self.baked, self.failed, self.slow = total, 0, 0, []
         self.start = time.monotonic()
         self.live = sys.stdout.isatty()
 
-    def count(self, module, seconds):
-        self.done += 1
+    def count(self, module, seconds, failed):
+        if failed:
+            self.failed += 1
+        else:
+            self.baked += 1
         if seconds >= SLOW_SECONDS:
             self.slow.append((seconds, module))
         if self.live:
-            print(f"\rbaked {self.done} of {self.total} modules", end="", flush=True)
+            print(f"\r{self._tally()}", end="", flush=True)
 
     def finish(self):
-        line = f"baked {self.done} of {self.total} modules in {time.monotonic() - self.start:.1f} s"
+        line = self._tally(f" in {time.monotonic() - self.start:.1f} s")
         print(f"\r{line}" if self.live else line)
         for seconds, module in sorted(self.slow, reverse=True):
             print(f"  {module} took {seconds:.1f} s")
         sys.stdout.flush()
+
+    def _tally(self, duration=""):
+        failures = f", {self.failed} failed" if self.failed else ""
+        return f"baked {self.baked} of {self.total} modules{duration}{failures}"
 
 
 def _clashes(ledger):

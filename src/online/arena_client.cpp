@@ -23,6 +23,11 @@ constexpr std::size_t kMaxDescriptionBytes = 400;
 bool purchaseInFlight = false;
 Weak<ArenaClient> openVisit;
 
+/// Sent, and answered with nothing that says what the server did with it.
+bool isUnknown(const Reply& reply) {
+    return reply.sent && !reply.ret;
+}
+
 /// The well-formed items of a list, and no more than any real server sends.
 std::vector<Json> listed(const Json& list, bool (Json::*isWellFormed)() const) {
     std::vector<Json> items;
@@ -106,11 +111,12 @@ void ArenaClient::send(Call call, int link) {
 void ArenaClient::receive(Call call, const Reply& reply, int link) {
     if (call == Call::BuyAp && !view_ && openVisit) return openVisit->receive(call, reply, link);
     if (call == Call::UseAp) runRequested_ = false;
-    handle(call, reply, link);
+    // A purchase that may have gone through is no failure of the network: its settlement says what is known.
+    if (call != Call::BuyAp || !isUnknown(reply)) handle(call, reply, link);
     // After what the answer says for itself, so that the player reads the reason before the refund.
     if (call == Call::BuyAp) settlePurchase(reply);
     // Points that the server may or may not have taken or granted are what it says it holds.
-    if ((call == Call::BuyAp || call == Call::UseAp) && reply.sent && !reply.ret) send(Call::Query);
+    if ((call == Call::BuyAp || call == Call::UseAp) && isUnknown(reply)) send(Call::Query);
 }
 
 void ArenaClient::handle(Call call, const Reply& reply, int link) {
@@ -192,6 +198,7 @@ void ArenaClient::settlePurchase(const Reply& reply) {
     const bool refused = !reply.sent || (reply.ret && reply.ret != Ret::Ok);
     gameData().settle(Currency::Diamond, kPurchasePrice, !refused);
     if (refused) tell("购买未成功，100钻石已退还");
+    if (isUnknown(reply)) tell("未收到购买结果，100钻石已扣除，正在向服务器查询体力");
 }
 
 void ArenaClient::takeActionPoints(const Json& body) {

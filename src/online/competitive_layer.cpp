@@ -26,8 +26,6 @@ constexpr float kRowHeight = 25;
 constexpr int kArenaStageType = 3;
 constexpr int kFirstWaveSeconds = 120;
 constexpr int kUnderWayTag = PurchaseDialog::kTag + 2;
-/// How long a tip stands before it rises away and the next one may show.
-constexpr float kTipSeconds = 1;
 
 Ref<Widget> makeRow(int rank, const RankEntry& entry) {
     Ref<Widget> row = loadLayout("u29_2.json");
@@ -110,18 +108,9 @@ void CompetitiveLayer::addBox(std::string_view layoutFile, std::string_view labe
     bind(box.get<Widget>("button_0"), [&box] { box.removeFromParent(); });
 }
 
-// Tips that come together take turns, so that each can be read.
+// Above the purchase dialog, which stands above every window.
 void CompetitiveLayer::showMessage(std::string_view text) {
-    tips_.emplace_back(text);
-    if (tips_.size() == 1) showNextTip();
-}
-
-void CompetitiveLayer::showNextTip() {
-    add(FadeTips::rising(tips_.front(), kTipSeconds), PurchaseDialog::kTag + 1);
-    after("next tip", kTipSeconds, [this] {
-        tips_.pop_front();
-        if (!tips_.empty()) showNextTip();
-    });
+    add(FadeTips::rising(text), PurchaseDialog::kTag + 1);
 }
 
 void CompetitiveLayer::showRanking(const Ranking& ranking) {

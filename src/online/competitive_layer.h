@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "data/ui/window.h"
 #include "online/arena_client.h"
 
@@ -33,10 +31,8 @@ private:
     void start();
     void askForName();
     void addBox(std::string_view layoutFile, std::string_view label, std::string_view text);
-    void showNextTip();
 
     Ref<ArenaClient> client_;
-    std::deque<std::string> tips_;
 };
 
 /// "01:02:05" for 3725.

@@ -92,6 +92,7 @@ class PipelineTest(unittest.TestCase):
         self.module("layout", "pack.json('u.json', {'type': 'node', 'children': [{'image': 'lost.png'}]})")
         result = bake(self.project, self.out)
         self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stdout, r"\Abaked 3 of 5 modules in [\d.]+ s, 2 failed\n\Z")
         for message in ("twice.txt: baked by both", "crash failed", "slime breaks the rule: it has eyes", "lost.png"):
             self.assertIn(message, result.stderr)
         self.assertTrue((self.out / "u.json").exists())

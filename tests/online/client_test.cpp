@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <thread>
 
 #include "autoplay/driver/scripted_server.h"
@@ -21,6 +22,7 @@ constexpr auto kRanked =
 constexpr auto kNetworkTip = "网络异常，暂时无法竞技";
 constexpr auto kUnderWay = "正在购买体力，请稍后……";
 constexpr auto kGivenBack = "购买未成功，100钻石已退还";
+constexpr auto kUnknown = "未收到购买结果，100钻石已扣除，正在向服务器查询体力";
 constexpr auto kHeld = R"({"ret":0,"ap":65,"aptime":0})";
 
 class Online : public TownTest {
@@ -144,7 +146,7 @@ TEST_F(Online, ABadAnswerStartsNoRun) {
         openArena();
         EXPECT_EQ(showsText(kNetworkTip), answer.status != 200);
         press("Arena/button_1", 0.5f);
-        EXPECT_TRUE(showsText("正在更新数据，请稍后！"));
+        EXPECT_TRUE(host.waitUntil([] { return showsText("正在更新数据，请稍后！"); }, 2));
 
         openArena();
         for (const char* button : {"Arena/button_1", "Arena/button_1"}) press(button);
@@ -251,8 +253,14 @@ TEST_F(Online, APurchaseIsGivenBackOnlyWhenTheServerRefusedItOrNeverHeardOfIt) {
     };
     server.script(UseAp, {R"({"ret":8})"});
     server.script(Query, {kHeld});
+    std::set<std::string_view> told;
+    host.afterEachStep([&] {
+        for (const auto* tip : {kNetworkTip, kUnknown})
+            if (showsText(tip)) told.insert(tip);
+    });
     for (const auto& [answer, givenBack, reachable] : cases) {
         SCOPED_TRACE(answer.body);
+        told.clear();
         server.script(BuyAp, {answer});
         setBalances(0, 100);
         saveData().diamondsSpent = 0;
@@ -277,6 +285,8 @@ TEST_F(Online, APurchaseIsGivenBackOnlyWhenTheServerRefusedItOrNeverHeardOfIt) {
         EXPECT_EQ(textOf("label_41"), givenBack ? "5" : "65");
         const bool unknown = !givenBack && answer.body != R"({"ret":0,"ap":65})";
         EXPECT_EQ(timesCalled(Query) - queries, unknown ? 1 : 0);
+        EXPECT_EQ(told.contains(kUnknown), unknown);
+        EXPECT_EQ(told.contains(kNetworkTip), !reachable) << "only where the server was not reached";
     }
     EXPECT_EQ(timesCalled(BuyAp), std::ssize(cases) - 1) << "each reached the server once";
 }
@@ -351,8 +361,9 @@ TEST_F(Online, ALateAcceptanceKeepsTheDiamondsAndShowsTheServersPoints) {
         EXPECT_FALSE(shows("Purchase"));
         EXPECT_EQ(gameData().getCurrentDiamond(), 100);
 
-        host.wait(1);  // Until the engine gives up.
-        EXPECT_TRUE(showsText(kNetworkTip));
+        // Once the engine has given up, after the tip before.
+        EXPECT_TRUE(host.waitUntil([] { return showsText(kUnknown); }, 3));
+        EXPECT_FALSE(showsText(kNetworkTip));
     }
     host.wait(1);
     EXPECT_FALSE(showsText(kGivenBack));

@@ -20,7 +20,7 @@ TEST_F(World, OnlyOpenStagesAreasAndDifficultiesCanBeReached) {
     press("AreaBar/Button_3", 0.5f);
     EXPECT_TRUE(showsText("通关本章所有副本后开启"));
     press("AreaBar/Button_6", 0.5f);
-    EXPECT_TRUE(showsText("通关简单难度所有副本后开启"));
+    EXPECT_TRUE(host.waitUntil([] { return showsText("通关简单难度所有副本后开启"); }, 2));
     EXPECT_EQ(global().stage, StageId{});
 
     press("AreaBar/Button_4", 3);

@@ -1,5 +1,8 @@
 #include "data/ui/fade_tips.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/ui/window.h"
 #include "engine/scene/director.h"
 
@@ -9,6 +12,20 @@ namespace {
 constexpr TextStyle kTipStyle{.fontSize = 24, .align = Align::Center};
 constexpr float kTextMargin = 36;
 constexpr Vec2 kRise{0, 100};
+
+/// The rising tips in the order they came, wherever they were added, so that each can wait for those before it.
+std::vector<Weak<FadeTips>> risingTips;
+
+/// Waiting, standing, or not yet risen by its plate's height, a tip still covers the place where the next one shows.
+bool isInTheWay(const Weak<FadeTips>& tips) {
+    if (!tips || !tips->isRunning()) return false;
+    const Node& plate = *tips->children().front();
+    return plate.y() - windowSize().center().y < plate.size().height;
+}
+
+const std::string& textOn(const FadeTips& tips) {
+    return dynamic_cast<const Text&>(*tips.children().front()->children().front()).text();
+}
 
 /// The plate grows for a long text, and the text shrinks once the plate spans the screen.
 Ref<ImageView> makePlate(std::string_view text) {
@@ -28,9 +45,30 @@ Ref<FadeTips> FadeTips::rising(std::string_view text, float delay, float moveTim
     auto tips = make<FadeTips>();
     ImageView& plate = tips->add(makePlate(text));
     plate.setPosition(windowSize().center());
-    plate.run(
-        act::sequence({act::delay(delay), act::together({act::moveBy(moveTime, kRise), act::fadeOut(moveTime)})}));
-    tips->run(act::sequence({act::delay(delay + moveTime + 0.1f), act::removeSelf()}));
+    const auto rise = [&tips = *tips, &plate, delay, moveTime] {
+        tips.setVisible(true);
+        plate.run(
+            act::sequence({act::delay(delay), act::together({act::moveBy(moveTime, kRise), act::fadeOut(moveTime)})}));
+        tips.run(act::sequence({act::delay(delay + moveTime + 0.1f), act::removeSelf()}));
+    };
+    // Tips that meet take turns, so that no two ever show through each other; one that is still there is not repeated.
+    std::erase_if(risingTips, [](const Weak<FadeTips>& each) { return !each; });
+    if (std::ranges::any_of(risingTips, [&](const auto& each) { return isInTheWay(each) && textOn(*each) == text; })) {
+        tips->setVisible(false);
+        tips->run(act::removeSelf());
+        return tips;
+    }
+    if (std::ranges::none_of(risingTips, isInTheWay)) {
+        rise();
+    } else {
+        tips->setVisible(false);
+        tips->every("its turn", 0, [&tips = *tips, ahead = risingTips, rise](float) {
+            if (std::ranges::any_of(ahead, isInTheWay)) return;
+            tips.stopTimer("its turn");
+            rise();
+        });
+    }
+    risingTips.emplace_back(tips);
     return tips;
 }
 

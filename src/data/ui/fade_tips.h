@@ -14,7 +14,8 @@ public:
     /// The layout of `panel`.
     static constexpr std::string_view kPanelLayout = "u102_1.json";
 
-    /// A plate in the middle of the screen that waits, rises as it fades, and removes itself.
+    /// A plate in the middle of the screen that waits, rises as it fades, and removes itself. It shows once the rising
+    /// tips before it, in any layer, have risen clear of its place.
     static Ref<FadeTips> rising(std::string_view text, float delay = 1, float moveTime = 1);
     /// A panel near the top of the screen that stays until its owner removes it.
     static Ref<FadeTips> panel(std::string_view text, float fadeIn = 0);

@@ -176,5 +176,49 @@ TEST(GameUI, TipsAndPromptsRemoveThemselves) {
     EXPECT_TRUE(ui.children().empty());
 }
 
+/// The rising tips that show anywhere in the subtree.
+void collectShownTips(Node& node, std::vector<const Node*>& tips) {
+    if (dynamic_cast<FadeTips*>(&node) && node.isShown()) tips.push_back(&node);
+    for (const Ref<Node>& child : node.children()) collectShownTips(*child, tips);
+}
+
+// Tips from different layers come at once: each shows in its turn and is seen whole, those that go early (their window
+// closed) let the next one through at once, and one that is still there is not repeated.
+TEST(FadeTips, TipsThatMeetTakeTurnsWithoutShowingThroughEachOther) {
+    TestHost host;
+    GameUI& ui = host.show(make<GameUI>(SceneType::Town));
+    Node& window = ui.add(make<Layer>());
+    const std::pair<Node*, std::string_view> made[] = {{&window, "购买成功"},
+                                                       {&window, "金币不足"},
+                                                       {director().scene(), "存档失败"},
+                                                       {&ui, "等级不足"},
+                                                       {&ui, "购买成功"}};
+    std::vector<Ref<FadeTips>> tips;
+    for (const auto& [parent, text] : made) parent->add(tips.emplace_back(FadeTips::rising(text)), FadeTips::kZ);
+
+    std::vector<const Node*> seen;
+    int overlaps = 0;
+    host.afterEachStep([&] {
+        std::vector<const Node*> shown;
+        collectShownTips(*director().scene(), shown);
+        for (const Node* each : shown) {
+            if (std::ranges::find(seen, each) == seen.end()) seen.push_back(each);
+            for (const Node* other : shown) {
+                const Rect plate = each->children().front()->worldBox();
+                overlaps += each != other && !plate.intersection(other->children().front()->worldBox()).empty();
+            }
+        }
+    });
+    host.wait(1.8f);
+    EXPECT_EQ(seen, (std::vector<const Node*>{tips[0].get(), tips[1].get()}));
+    window.removeFromParent();
+    host.step();
+    EXPECT_EQ(seen.size(), 3u);
+    host.wait(5);
+    EXPECT_EQ(seen, (std::vector<const Node*>{tips[0].get(), tips[1].get(), tips[2].get(), tips[3].get()}));
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_TRUE(ui.children().empty() && director().scene()->children().size() == 1);
+}
+
 }  // namespace
 }  // namespace velmora
