@@ -74,7 +74,6 @@ public:
         play_.tally("seconds", static_cast<int>(Player::seconds() - start));
     }
 
-    bool sawRevive() const { return sawRevive_; }
     /// Of the levels before the first revive, which restores HP and so begins the levels again.
     bool sawLevel(int attackLevel) const { return levels_.contains(attackLevel); }
 
@@ -91,9 +90,29 @@ private:
         if (!dragon || dragon->getDead() || dragon->ai().isReviving()) return false;
         const float hp = percentOf(dragon->property().getCurrentHp(), dragon->property().getMaxHp());
         const int due = dragon->profile().attackLevelAt(hp);
-        const bool partDown =
-            std::ranges::any_of(kDragonFighters, [&](DragonPart part) { return dragon->ai().isDead(part); });
-        return due >= kFirstReviveLevel && dragon->ai().attackLevel() < kFirstReviveLevel && partDown;
+        return due >= kFirstReviveLevel && dragon->ai().attackLevel() < kFirstReviveLevel && hasPartDown(*dragon);
+    }
+
+    static bool hasPartDown(const Dragon& dragon) {
+        return std::ranges::any_of(kDragonFighters, [&](DragonPart part) { return dragon.ai().isDead(part); });
+    }
+
+    /// The first turn at each reviving level revives the dragon if, and only if, a part is down then. A part left
+    /// with no HP falls only at the next blow on it, so the dragon may take that turn with every part standing and
+    /// not revive. A part may also fall in the frame of the turn, before it or after it; then either is right.
+    void watchDragon(const Dragon& dragon) {
+        const int level = dragon.ai().attackLevel();
+        const bool partDown = hasPartDown(dragon);
+        const bool reviving = dragon.ai().isReviving();
+        if (level >= kFirstReviveLevel && reviveTurns_.insert(level).second) {
+            const bool fellMeanwhile = partDown && !wasPartDown_;
+            player_.expect(fellMeanwhile || reviving == wasPartDown_, "dragon {} {} at its first level-{} turn",
+                           boss_->id(),
+                           wasPartDown_ ? "had a part down and did not revive" : "revived with no part down", level);
+            play_.tally(reviving ? "revives" : "turns with no part down");
+        }
+        wasPartDown_ = partDown;
+        sawRevive_ |= reviving;
     }
 
     void pause() {
@@ -141,7 +160,7 @@ private:
         wasHeld_ = held;
         heldHp_ = heroesHp();
         heldPose_ = std::move(stance);
-        if (const auto* dragon = dynamic_cast<Dragon*>(boss_.get())) sawRevive_ |= dragon->ai().isReviving();
+        if (const auto* dragon = dynamic_cast<Dragon*>(boss_.get())) watchDragon(*dragon);
         if (player_.takesShots()) photograph();
     }
 
@@ -165,8 +184,10 @@ private:
     std::minstd_rand dice_;
     Ref<Boss> boss_;
     std::set<int> levels_;
+    std::set<int> reviveTurns_;
     std::set<std::string> photographed_;
     bool sawRevive_ = false;
+    bool wasPartDown_ = false;
     bool wasHeld_ = false;
     int heldHp_ = 0;
     std::vector<float> heldPose_;
@@ -180,9 +201,7 @@ void fightOnEqualTerms(Playthrough& play, Player& player, int bossId, HeroId her
     Duel duel(play, player, bossId, room.battle, room.heroes);
     duel.awaitFirstWound();
     const BossProfile profile = *findBossProfile(bossId);
-    const bool revives = profile.kind == BossKind::Dragon && profile.attackLevelAt(0) >= kFirstReviveLevel;
-    duel.fight(revives);
-    player.expect(!revives || duel.sawRevive(), "dragon {} never revived", bossId);
+    duel.fight(profile.kind == BossKind::Dragon && profile.attackLevelAt(0) >= kFirstReviveLevel);
 }
 
 void overwhelmDragon(Playthrough& play, Player& player, int bossId) {
@@ -206,9 +225,11 @@ const Scenario kBosses("bosses", [](Playthrough& play) {
     for (const int id : {12, 13}) piece([&](Player& player) { overwhelmDragon(play, player, id); });
 
     const Json& notes = play.notes();
-    return fmt::format("won {} fights in {} s, through {} pauses and {} hit-stops; {} fell to a partner unhurt",
-                       notes["fights"].asInt(), notes["seconds"].asInt(), notes["pauses"].asInt(),
-                       notes["hit-stops"].asInt(), notes["felled unhurt"].asInt());
+    return fmt::format(
+        "won {} fights in {} s, through {} pauses and {} hit-stops; {} fell to a partner unhurt; "
+        "{} dragons revived, {} took a reviving turn with no part down",
+        notes["fights"].asInt(), notes["seconds"].asInt(), notes["pauses"].asInt(), notes["hit-stops"].asInt(),
+        notes["felled unhurt"].asInt(), notes["revives"].asInt(), notes["turns with no part down"].asInt());
 });
 
 }  // namespace
