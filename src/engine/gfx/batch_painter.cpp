@@ -160,13 +160,11 @@ void BatchPainter::draw(const Image& image, const Rect& source, const Rect& targ
 
     Rect texels{data.corner.x + source.x * density, data.corner.y + source.y * density, source.width * density,
                 source.height * density};
-    const bool isWhole = source == Rect::of(data.size);
-    const Vec2 shift = page.shiftOf(data.corner);
-    if (isWhole && data.coverage) return addCovered(data, *quad, texels.moved(shift), brush);
-    if (!isWhole && !isPixelForPixel(*quad, texels, page.textureScale())) {
+    if (source != Rect::of(data.size) && !isPixelForPixel(*quad, texels, page.textureScale())) {
         texels = withoutBleeding(texels, source, data.size, page.textureScale());
     }
-    add(data.page, *quad, texels.moved(shift), brush, brush.blend);
+    if (data.coverage) return addCovered(data, *quad, texels, brush);
+    add(data.page, *quad, texels.moved(page.shiftOf(data.corner)), brush, brush.blend);
 }
 
 void BatchPainter::fill(const Rect& target, const Brush& brush) {
@@ -201,62 +199,20 @@ void BatchPainter::add(const std::shared_ptr<Page>& page, const Quad& quad, cons
     pieces_.push_back({page, quad, texels, color, blend, static_cast<int>(clipPixels_.size()) - 1});
 }
 
-// Strips that look alike go as one piece. Each strip is a clear band, a solid one and a clear one, of which only the
-// solid band hides what lies beneath. The bands do not overlap, so the solid ones go first, and all as one call.
+// Only what the quad shows of each band, split where the band's texels end so that filtering reads none beyond them,
+// and the solid bands first, all as one call.
 void BatchPainter::addCovered(const ImageData& data, const Quad& quad, const Rect& texels, const Brush& brush) {
-    const Coverage& coverage = *data.coverage;
-    const float width = data.size.width * data.density;
-    const float height = data.size.height * data.density;
-    const auto band = [&](float left, float right, float top, float bottom, Blend blend) {
-        if (top >= bottom) return;
-        const Part part{shareOf(left, 0, width), shareOf(right, 0, width), shareOf(top, 0, height),
-                        shareOf(bottom, 0, height)};
-        add(data.page, part.of(quad), part.of(texels), brush, blend);
-    };
-    const auto& strips = coverage.strips;
-    const auto stripEnd = [&](std::size_t strip) {
-        return strip + 1 == strips.size() ? width : std::min(width, (strip + 1) * coverage.stripWidth);
-    };
-    // On a page decoded smaller than the pack has it, each texel takes in more of its neighbours than the bake counted
-    // for: a strip then shows as far as those beside it do, and a few rows more, and hides nothing.
-    if (const float scale = data.page->textureScale(); scale < 1) {
-        const float reach = std::ceil(2 / scale);
-        for (std::size_t strip = 0; strip < strips.size(); ++strip) {
-            float top = height, bottom = 0;
-            for (std::size_t near = strip > 0 ? strip - 1 : 0; near <= std::min(strip + 1, strips.size() - 1); ++near) {
-                if (strips[near].shownTop >= strips[near].shownBottom) continue;
-                top = std::min(top, strips[near].shownTop);
-                bottom = std::max(bottom, strips[near].shownBottom);
-            }
-            band(strip * coverage.stripWidth, stripEnd(strip), std::max(0.0f, top - reach),
-                 std::min(height, bottom + reach), brush.blend);
-        }
-        return;
-    }
-    for (const bool solid : {true, false}) {
-        for (std::size_t first = 0; first < strips.size();) {
-            const Coverage::Strip& strip = strips[first];
-            std::size_t last = first;
-            const auto alike = [&](const Coverage::Strip& other) {
-                return other.shownTop == strip.shownTop && other.shownBottom == strip.shownBottom &&
-                       other.opaqueTop == strip.opaqueTop && other.opaqueBottom == strip.opaqueBottom;
-            };
-            while (last + 1 < strips.size() && alike(strips[last + 1])) ++last;
-            const float left = first * coverage.stripWidth;
-            const float right = stripEnd(last);
-            first = last + 1;
-            const bool hasSolid = strip.opaqueTop < strip.opaqueBottom;
-            if (solid && hasSolid) {
-                band(left, right, strip.opaqueTop, strip.opaqueBottom,
-                     brush.blend == Blend::Normal ? Blend::Opaque : brush.blend);
-            } else if (!solid && hasSolid) {
-                band(left, right, strip.shownTop, strip.opaqueTop, brush.blend);
-                band(left, right, strip.opaqueBottom, strip.shownBottom, brush.blend);
-            } else if (!solid) {
-                band(left, right, strip.shownTop, strip.shownBottom, brush.blend);
-            }
-        }
-    }
+    const Rect shown{texels.x - data.corner.x, texels.y - data.corner.y, texels.width, texels.height};
+    const Blend solid = brush.blend == Blend::Normal ? Blend::Opaque : brush.blend;
+    data.coverage->eachBand(data.onPage().size(), data.page->textureScale(), [&](const Coverage::Band& band) {
+        const float left = std::max(band.left, shown.x), right = std::min(band.right, shown.right());
+        const float top = std::max(band.top, shown.y), bottom = std::min(band.bottom, shown.top());
+        if (left >= right || top >= bottom) return;
+        const Part part{shareOf(left, shown.x, shown.right()), shareOf(right, shown.x, shown.right()),
+                        shareOf(top, shown.y, shown.top()), shareOf(bottom, shown.y, shown.top())};
+        add(data.page, part.of(quad), part.of(texels).moved(data.page->shiftOf(data.corner, band.left)), brush,
+            band.isSolid ? solid : brush.blend);
+    });
 }
 
 void BatchPainter::applyClip() {

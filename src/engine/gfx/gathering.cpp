@@ -27,7 +27,7 @@ std::int64_t areaOf(PixelSize size) {
     return std::int64_t{size.width} * size.height;
 }
 
-/// The texels that drawing any part of a picture from `from` to `to` can read, from the first to the last.
+/// The texels that drawing any part of an area from `from` to `to` can read, from the first to the last.
 std::pair<int, int> reach(double from, double to, double texelsPerPixel) {
     return {static_cast<int>(std::floor(from * texelsPerPixel - kFilterReach)),
             static_cast<int>(std::floor(to * texelsPerPixel + kFilterReach))};
@@ -85,20 +85,20 @@ PixelSize lay(std::vector<Block>& blocks, const std::vector<std::size_t>& order,
 
 }  // namespace
 
-std::optional<Gathering> gather(const std::vector<Rect>& pictures, PixelSize page, PixelSize texels) {
-    if (pictures.empty() || page.width <= 0 || page.height <= 0) return std::nullopt;
+std::optional<Gathering> gather(const std::vector<Rect>& areas, PixelSize page, PixelSize texels) {
+    if (areas.empty() || page.width <= 0 || page.height <= 0) return std::nullopt;
     const double acrossScale = static_cast<double>(texels.width) / page.width;
     const double downScale = static_cast<double>(texels.height) / page.height;
     std::vector<Block> wanted;
-    wanted.reserve(pictures.size());
-    for (const Rect& picture : pictures) {
-        const auto [left, right] = reach(picture.x, picture.right(), acrossScale);
-        const auto [top, bottom] = reach(picture.y, picture.top(), downScale);
+    wanted.reserve(areas.size());
+    for (const Rect& area : areas) {
+        const auto [left, right] = reach(area.x, area.right(), acrossScale);
+        const auto [top, bottom] = reach(area.y, area.top(), downScale);
         if (left < 0 || top < 0 || right >= texels.width || bottom >= texels.height) return std::nullopt;
         wanted.push_back({.x = left, .y = top, .width = right - left + 1, .height = bottom - top + 1});
     }
 
-    // The largest first, so that a picture that lies within another's block shares it.
+    // The largest first, so that an area that lies within another's block shares it.
     std::vector<std::size_t> bySize(wanted.size());
     std::iota(bySize.begin(), bySize.end(), 0);
     std::ranges::stable_sort(bySize, std::greater(), [&](std::size_t i) {
@@ -113,22 +113,24 @@ std::optional<Gathering> gather(const std::vector<Rect>& pictures, PixelSize pag
         if (home == gathering.blocks.end()) gathering.blocks.push_back(wanted[i]);
     }
 
-    // The tallest blocks first, at the width that leaves the least room unused.
+    // The tallest blocks first, at the width that leaves the least room unused, and no taller than the page, so that
+    // a texture that can hold the page can hold them.
     std::vector<std::size_t> byHeight(gathering.blocks.size());
     std::iota(byHeight.begin(), byHeight.end(), 0);
     std::ranges::stable_sort(byHeight, std::greater(), [&](std::size_t i) { return gathering.blocks[i].height; });
     const int widest = std::ranges::max(gathering.blocks, {}, &Block::width).width;
-    int bestWidth = texels.width;
-    std::int64_t bestArea = areaOf(texels) + 1;
+    std::optional<int> bestWidth;
+    std::int64_t bestArea = areaOf(texels) * kWorthNumerator / kWorthDenominator + 1;
     for (int step = 0; step <= kWidths; ++step) {
         const int width = widest + (texels.width - widest) * step / kWidths;
-        if (const std::int64_t area = areaOf(lay(gathering.blocks, byHeight, width)); area < bestArea) {
-            bestArea = area;
+        const PixelSize size = lay(gathering.blocks, byHeight, width);
+        if (size.height <= texels.height && areaOf(size) < bestArea) {
+            bestArea = areaOf(size);
             bestWidth = width;
         }
     }
-    gathering.size = lay(gathering.blocks, byHeight, bestWidth);
-    if (areaOf(gathering.size) * kWorthDenominator > areaOf(texels) * kWorthNumerator) return std::nullopt;
+    if (!bestWidth) return std::nullopt;
+    gathering.size = lay(gathering.blocks, byHeight, *bestWidth);
     return gathering;
 }
 

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// Some of a page's pictures copied into a texture that holds only them. Each takes with it the texels round it that
+/// Some areas of a page copied into a texture that holds only them. Each takes with it the texels round it that
 /// filtering reads, so that it is drawn as it would be from the whole page.
 struct Gathering {
     /// Texels of the page decoded whole, and where they go on the smaller texture.
@@ -18,12 +18,12 @@ struct Gathering {
     };
     PixelSize size;
     std::vector<Block> blocks;
-    /// For each picture, in the order given, the block that holds it.
+    /// For each area, in the order given, the block that holds it.
     std::vector<std::size_t> blockOf;
 };
 
-/// Gathers `pictures`, in the pixels of a page of `page` pixels that is decoded to `texels`. None where that would
-/// keep more than three quarters of the texels, or where filtering reaches past the page's edge from a picture.
-std::optional<Gathering> gather(const std::vector<Rect>& pictures, PixelSize page, PixelSize texels);
+/// Gathers `areas`, in the pixels of a page of `page` pixels that is decoded to `texels`. None where that would keep
+/// more than fifteen sixteenths of the texels, or where filtering reaches past the page's edge from an area.
+std::optional<Gathering> gather(const std::vector<Rect>& areas, PixelSize page, PixelSize texels);
 
 }  // namespace velmora

@@ -186,7 +186,7 @@ void Image::preload() const {
 }
 
 void Image::reserve() const {
-    if (data_) data_->page->reserve(data_->onPage());
+    if (data_) data_->page->reserve(data_->onPage(), data_->coverage);
 }
 
 }  // namespace velmora

@@ -73,12 +73,12 @@ public:
         decodeAhead();
     }
 
-    void reserve(const Rect& picture) override {
+    void reserve(const Rect& picture, std::shared_ptr<const Coverage> coverage) override {
         const int next = residence.scene + 1;
         lastScene_ = std::max(lastScene_, next);
-        const auto asked = std::ranges::find(asked_, picture, &Asked::picture);
+        const auto asked = std::ranges::find(asked_, picture, [](const Asked& asked) { return asked.wanted.picture; });
         if (asked == asked_.end()) {
-            asked_.push_back({picture, next});
+            asked_.push_back({{picture, std::move(coverage)}, next});
         } else {
             asked->lastScene = next;
         }
@@ -109,12 +109,12 @@ private:
         if (isReady && drawn && holds(*drawn)) return;
         std::erase_if(asked_, [](const Asked& asked) { return asked.lastScene < residence.scene; });
         if (isReady && !drawn &&
-            std::ranges::all_of(asked_, [this](const Asked& asked) { return holds(asked.picture); }))
+            std::ranges::all_of(asked_, [this](const Asked& asked) { return holds(asked.wanted.picture); }))
             return;
-        std::vector<Rect> pictures;
+        std::vector<Wanted> pictures;
         pictures.reserve(asked_.size());
-        for (const Asked& asked : asked_) pictures.push_back(asked.picture);
-        if (drawn && !std::ranges::count(pictures, *drawn)) {
+        for (const Asked& asked : asked_) pictures.push_back(asked.wanted);
+        if (drawn && !std::ranges::count(pictures, *drawn, &Wanted::picture)) {
             if (!pictures.empty()) logDebug("A picture of {} that its scene did not ask for makes it whole", file_);
             pictures.clear();
         }
@@ -132,14 +132,9 @@ private:
     }
 
     /// Into a texture that holds only `pictures`, where that is worth it.
-    bool decode(const Renderer& renderer, const std::vector<Rect>& pictures) {
+    bool decode(const Renderer& renderer, const std::vector<Wanted>& pictures) {
         const auto make = [&](PixelSize whole, PixelSize texels) {
-            auto gathering = gather(pictures, whole, texels);
-            if (gathering) {
-                logDebug("Gathering {} pictures of {} into {}x{} of its {}x{}", pictures.size(), file_,
-                         gathering->size.width, gathering->size.height, texels.width, texels.height);
-            }
-            return makeTexture(renderer, whole, texels, std::move(gathering), pictures);
+            return makeTexture(renderer, whole, texels, pictures, file_);
         };
         if (ahead_.valid()) {
             // Taken if the screen needs what was expected of it; otherwise the file is read again.
@@ -197,7 +192,7 @@ private:
 
     /// A picture that a scene to come has asked for, and the last such scene.
     struct Asked {
-        Rect picture;
+        Wanted wanted;
         int lastScene = 0;
     };
 
@@ -230,22 +225,55 @@ bool Page::upload(const Renderer& renderer, const Bitmap& bitmap) {
     return true;
 }
 
-bool Page::makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels, std::optional<Gathering> gathering,
-                       const std::vector<Rect>& pictures) {
+bool Page::makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels, const std::vector<Wanted>& wanted,
+                       std::string_view name) {
     unload();
     owner_ = renderer;
     size_ = size;
     texels_ = texels;
-    gathering_ = std::move(gathering);
-    const PixelSize held = gathering_ ? gathering_->size : texels;
+    // What drawing each picture reads: the whole of it, or each run of strips of one that is drawn in bands.
+    struct Part {
+        Rect area;
+        std::size_t picture = 0;
+        std::optional<float> runLeft;
+    };
+    std::vector<Part> parts;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const Rect& picture = wanted[i].picture;
+        if (!wanted[i].coverage) {
+            parts.push_back({picture, i});
+            continue;
+        }
+        std::map<float, Rect> runs;
+        wanted[i].coverage->eachBand(picture.size(), textureScale(), [&](const Coverage::Band& band) {
+            const Rect area{picture.x + band.left, picture.y + band.top, band.right - band.left,
+                            band.bottom - band.top};
+            runs[band.left] = runs[band.left].united(area);
+        });
+        for (const auto& [left, area] : runs) parts.push_back({area, i, left});
+    }
+    if (!parts.empty()) {
+        std::vector<Rect> areas;
+        areas.reserve(parts.size());
+        for (const Part& part : parts) areas.push_back(part.area);
+        gathering_ = gather(areas, size, texels);
+    }
     if (gathering_) {
+        logDebug("Gathering {} pictures of {} in {} parts into {}x{} of its {}x{}", wanted.size(), name, parts.size(),
+                 gathering_->size.width, gathering_->size.height, texels.width, texels.height);
         const Vec2 scale = texelsPerPixel();
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
             const Gathering::Block& block = gathering_->blocks[gathering_->blockOf[i]];
-            shifts_[{pictures[i].x, pictures[i].y}] = {(block.toX - block.x) / scale.x,
-                                                       (block.toY - block.y) / scale.y};
+            const Vec2 shift{(block.toX - block.x) / scale.x, (block.toY - block.y) / scale.y};
+            Moved& moved = moved_[{wanted[parts[i].picture].picture.x, wanted[parts[i].picture].picture.y}];
+            if (parts[i].runLeft) {
+                moved.runs.emplace_back(*parts[i].runLeft, shift);
+            } else {
+                moved.shift = shift;
+            }
         }
     }
+    const PixelSize held = gathering_ ? gathering_->size : texels;
     texture_ =
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, held.width, held.height);
     if (!texture_) return false;
@@ -285,17 +313,20 @@ Vec2 Page::texelsPerPixel() const {
     return {static_cast<float>(texels_.width) / size_.width, static_cast<float>(texels_.height) / size_.height};
 }
 
-Vec2 Page::shiftOf(Vec2 corner) const {
-    if (!gathering_) return {};
-    const auto shift = shifts_.find({corner.x, corner.y});
-    return shift == shifts_.end() ? Vec2() : shift->second;
+Vec2 Page::shiftOf(Vec2 corner, float left) const {
+    const auto found = moved_.find({corner.x, corner.y});
+    if (found == moved_.end()) return {};
+    const Moved& moved = found->second;
+    if (moved.runs.empty()) return moved.shift;
+    const auto run = std::ranges::lower_bound(moved.runs, left, {}, &std::pair<float, Vec2>::first);
+    return run != moved.runs.end() && run->first == left ? run->second : Vec2();
 }
 
 void Page::unload() {
     if (texture()) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     gathering_.reset();
-    shifts_.clear();
+    moved_.clear();
 }
 
 std::shared_ptr<Page> makeFilePage(std::string file, std::vector<float> densities) {

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/gfx/bitmap.h"
+#include "engine/gfx/coverage.h"
 #include "engine/gfx/gathering.h"
 
 struct SDL_Renderer;
@@ -29,8 +31,9 @@ public:
     /// Makes the texture ready to draw `picture`, in the page's pixels, at `pixelsPerPoint`.
     virtual void prepare(const Renderer& renderer, float pixelsPerPoint, const Rect& picture) = 0;
     virtual void preload() {}
-    /// Keeps the page and its `picture` through the next scene, for `preload` or the first drawing to decode.
-    virtual void reserve(const Rect& /*picture*/) {}
+    /// Keeps the page and its `picture` through the next scene, for `preload` or the first drawing to decode. Of one
+    /// with a `coverage`, which is drawn in its bands, only those need be kept.
+    virtual void reserve(const Rect& /*picture*/, std::shared_ptr<const Coverage> /*coverage*/) {}
     /// Above 0 for a page that is painted anew for the scale it is drawn at: its pixels per point now.
     virtual float paintedDensity() const { return 0; }
 
@@ -44,21 +47,35 @@ public:
     float textureScale() const { return size_.width > 0 ? static_cast<float>(texels_.width) / size_.width : 1; }
     /// How far the texture reaches, in the page's pixels: less than its size once some of its pictures are gathered.
     Size extent() const;
-    /// How far the picture whose top left lies at `corner` has moved on the texture, in the page's pixels.
-    Vec2 shiftOf(Vec2 corner) const;
+    /// How far the picture whose top left lies at `corner` has moved on the texture, in the page's pixels: in the part
+    /// that begins `left` pixels into it, for one that is drawn in bands.
+    Vec2 shiftOf(Vec2 corner, float left = 0) const;
 
 protected:
+    /// A picture that a texture is to hold, in the page's pixels, and the coverage whose bands it is drawn in, if any.
+    struct Wanted {
+        Rect picture;
+        std::shared_ptr<const Coverage> coverage;
+    };
+
     bool upload(const Renderer& renderer, const Bitmap& bitmap);
-    /// A texture of `texels` for a page of `size` pixels, whose pixels come a band of rows at a time by `fill`; with
-    /// a gathering of `pictures`, a smaller one that holds only those.
-    bool makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels,
-                     std::optional<Gathering> gathering = std::nullopt, const std::vector<Rect>& pictures = {});
+    /// A texture of `texels` for a page of `size` pixels, whose pixels come a band of rows at a time by `fill`. With
+    /// `wanted` pictures, a smaller one that holds only those where that is worth it, as the debug log tells of the
+    /// page `name`.
+    bool makeTexture(const Renderer& renderer, PixelSize size, PixelSize texels, const std::vector<Wanted>& wanted = {},
+                     std::string_view name = {});
     void fill(int top, const Bitmap& band);
     void unload();
     /// Whether the texture holds `picture`, which it does for every picture unless some are gathered.
-    bool holds(const Rect& picture) const { return !gathering_ || shifts_.contains({picture.x, picture.y}); }
+    bool holds(const Rect& picture) const { return !gathering_ || moved_.contains({picture.x, picture.y}); }
 
 private:
+    /// Where a gathered picture went on the texture, in the page's pixels: whole, or run by run of its strips.
+    struct Moved {
+        Vec2 shift;
+        std::vector<std::pair<float, Vec2>> runs;  // By the left edge of each run from the picture's, in order.
+    };
+
     /// The texture's pixels to the page's, across and down, as its pictures were decoded.
     Vec2 texelsPerPixel() const;
 
@@ -67,20 +84,7 @@ private:
     PixelSize size_;
     PixelSize texels_;
     std::optional<Gathering> gathering_;
-    std::map<std::pair<float, float>, Vec2> shifts_;  // By the top left corner of each picture gathered.
-};
-
-/// Which rows of a large picture show anything and which hide what lies behind, strip by strip from its left, so
-/// that drawing it costs nothing where it is clear and blends nothing where it is solid. Filtering is allowed for: a
-/// row outside `shown` stays clear and a row inside `opaque` stays solid however the picture is scaled.
-struct Coverage {
-    /// In pixels of the picture, from its top; `opaque` lies inside `shown`, and either may be empty.
-    struct Strip {
-        float shownTop = 0, shownBottom = 0;
-        float opaqueTop = 0, opaqueBottom = 0;
-    };
-    float stripWidth = 0;  // In pixels of the picture; the last strip may be narrower.
-    std::vector<Strip> strips;
+    std::map<std::pair<float, float>, Moved> moved_;  // By the top left corner of each picture gathered.
 };
 
 /// Where a picture lies on its page.

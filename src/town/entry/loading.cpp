@@ -42,12 +42,13 @@ const std::vector<std::string_view> kRegistered{
     "e00", "e01", "e02", "e03", "e04", "e05", "e06", "e07", "e08", "e09", "stone_s",
     "eb00", "eb00_4", "eb00_5", "eb01", "eb02", "eb02_1", "eb03", "eb04"};
 // clang-format on
-// Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, a wounded
-// monster's bar, the clones' light, the gear that the transformation puts on (hats with their overlays), and the
-// plate of a passing tip.
+// Pictures that no armature holds and that a fight first shows only once it is on: damage numbers, the combo
+// counter, a wounded monster's bar, the clones' light, the gear that the transformation puts on (hats with their
+// overlays), and the plate of a passing tip.
 constexpr auto kFightPictures = std::to_array<std::string_view>(
-    {"hitdigital.png", "combodigital01.png", "combodigital02.png", "miss.png", "enemyhp1.png", "guang.png",
-     "w10026.png", "w11026.png", "w20018.png", "w20018_1.png", "w20019.png", "w20019_1.png", "tips.png"});
+    {"hitdigital.png", "combodigital01.png", "combodigital02.png", "combobackground.png", "comboword.png", "miss.png",
+     "enemyhp1.png", "guang.png", "w10026.png", "w11026.png", "w20018.png", "w20018_1.png", "w20019.png",
+     "w20019_1.png", "tips.png"});
 // Steps of the spinner over which the pictures are decoded, so that it keeps turning.
 constexpr std::size_t kDecodingSteps = 4;
 

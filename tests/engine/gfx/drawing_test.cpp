@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/gfx/page.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/widget.h"
 #include "support/errors.h"
 #include "support/folders.h"
@@ -309,6 +310,72 @@ TEST_F(GatheredPages, APictureThatItsSceneDidNotAskForMakesThePageWholeOnce) {
     EXPECT_EQ(pageStats().residentBytes, kWholeBytes);
 }
 
+/// A cliff whose strips of 16 pixels rise from the bottom to different heights, in colours that tell each texel from
+/// its neighbours, beside a post; on a screen of 1 and of 2 pixels a point, so that its page is decoded at half its
+/// size and whole.
+class GatheredCoverage : public testing::TestWithParam<float> {
+protected:
+    static constexpr std::array kRises{24, 16, 8, 0};
+
+    GatheredCoverage() {
+        Bitmap page({100, 44});
+        for (int y = 0; y < 44; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool isCliff = x >= 2 && x < 66 && y >= 2 && y < 42;
+                const bool isClear = isCliff && y - 2 < kRises[(x - 2) / 16];
+                page.at(x, y) = {{static_cast<uint8_t>(x * 41), static_cast<uint8_t>(y * 67), 90},
+                                 static_cast<uint8_t>(isClear ? 0 : 255)};
+            }
+        }
+        writePicture("cliffs.png", page);
+        // What the pack says of each strip, with two rows and columns to spare for filtering.
+        std::string strips;
+        for (std::size_t i = 0; i < kRises.size(); ++i) {
+            const int nearest = std::min(
+                {kRises[i], kRises[std::max<std::size_t>(i, 1) - 1], kRises[std::min(i + 1, kRises.size() - 1)]});
+            const int highest = std::max(
+                {kRises[i], kRises[std::max<std::size_t>(i, 1) - 1], kRises[std::min(i + 1, kRises.size() - 1)]});
+            strips += fmt::format("{}[{}, 40, {}, 38]", i ? ", " : "", std::max(0, nearest - 2), highest + 2);
+        }
+        writeAsset("atlas.json", fmt::format(R"({{"pages": [{{"file": "cliffs.png", "images": {{
+            "cliff.png": {{"rect": [2, 2, 64, 40], "density": 2, "coverage": {{"strip": 16, "strips": [{}]}}}},
+            "post.png": {{"rect": [70, 2, 28, 40], "density": 2}}}}}}]}})",
+                                             strips));
+        host.drawEveryStep();
+    }
+
+    /// The cliff whole, turned and scaled so that filtering reads round each texel, and cut up as a window's rim.
+    Bitmap drawCliffs() {
+        Scene& scene = host.show(make<Scene>());
+        scene.add(make<ColorLayer>(kRed));
+        Sprite& sprite = scene.add(make<Sprite>("cliff.png"));
+        sprite.setPosition({300.5f, 200.25f});
+        sprite.setScale(3.3f);
+        sprite.setRotation(10);
+        ImageView& rim = scene.add(make<ImageView>("cliff.png"));
+        rim.setSlice({6.5f, 5, 19, 10});
+        rim.setSize({140, 90});
+        rim.setPosition({500.3f, 100.6f});
+        return host.capture();
+    }
+
+    TestHost host{{static_cast<int>(800 * GetParam()), static_cast<int>(480 * GetParam())}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Densities, GatheredCoverage, testing::Values(1.0f, 2.0f));
+
+TEST_P(GatheredCoverage, APictureDrawnInBandsKeepsOnlyThemAndIsDrawnAsTheWholePageDrawsIt) {
+    Image::named("cliff.png").reserve();
+    const Bitmap gathered = drawCliffs();
+    const std::int64_t gatheredBytes = pageStats().residentBytes;
+    releaseUnwantedPages(KeptPages::Next);
+    const Bitmap whole = drawCliffs();
+    EXPECT_LT(gatheredBytes, pageStats().residentBytes);
+    EXPECT_EQ(pageStats().decodes, 2);
+    EXPECT_LE(worstDifference(gathered, whole), 1);
+    EXPECT_LT(countPixels(whole, kRed), 800 * 480 * GetParam() * GetParam() - 4000);
+}
+
 TEST(GatheringPlan, CopiesOnlyWhatFilteringCanReadAndOnlyWhereThatSavesEnough) {
     constexpr PixelSize kPage{100, 100}, kHalf{50, 50};
     // Filtering at the page's edge clamps to texels that a copy would not have beside it.
@@ -320,6 +387,12 @@ TEST(GatheringPlan, CopiesOnlyWhatFilteringCanReadAndOnlyWhereThatSavesEnough) {
     const Gathering::Block& block = nested->blocks[0];
     EXPECT_EQ((std::array{block.x, block.y, block.width, block.height}), (std::array{4, 4, 12, 12}));
     EXPECT_EQ(nested->size, (PixelSize{12, 12}));
+    // Narrow areas would take least room in one column, far taller than a texture that held the page.
+    std::vector<Rect> narrow;
+    for (int i = 0; i < 8; ++i) narrow.push_back({2.0f + 12 * i, 30, 8, 40});
+    const auto laid = gather(narrow, kPage, kPage);
+    ASSERT_TRUE(laid);
+    EXPECT_LE(laid->size.height, kPage.height);
 }
 
 TEST_F(Drawing, AMissingOrMalformedPictureIsAnErrorThatNamesIt) {
