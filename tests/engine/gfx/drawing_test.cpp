@@ -16,6 +16,15 @@ namespace {
 constexpr Color kRed{200, 0, 0};
 constexpr Color kGreen{0, 100, 0};
 
+/// Fills the rows from `top` to `bottom` with colours that show where each texel lands: `across` and `down` levels of
+/// red and green apart from the next pixel.
+void fillMarked(Bitmap& page, int top, int bottom, int across, int down) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < page.size.width; ++x)
+            page.at(x, y) = {{static_cast<uint8_t>(x * across), static_cast<uint8_t>(y * down), 90}};
+    }
+}
+
 int worstDifference(const Bitmap& a, const Bitmap& b) {
     int worst = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i)
@@ -150,10 +159,7 @@ class Covering : public testing::Test {
 protected:
     Covering() {
         Bitmap page({64, 80});
-        for (int y = 16; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x)
-                page.at(x, y) = {{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 90}};
-        }
+        fillMarked(page, 16, 64, 4, 4);
         for (int y = 64; y < 80; ++y) {
             for (int x = 0; x < 16; ++x) page.at(x, y) = {kRed};
         }
@@ -245,10 +251,7 @@ class GatheredPages : public testing::Test {
 protected:
     GatheredPages() {
         Bitmap page({84, 44});
-        for (int y = 0; y < 44; ++y) {
-            for (int x = 0; x < 84; ++x)
-                page.at(x, y) = {{static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), 90}};
-        }
+        fillMarked(page, 0, 44, 3, 5);
         writePicture("apart.png", page);
         writeAsset("atlas.json", R"({"pages": [{"file": "apart.png", "images": {
             "left.png": {"rect": [2, 2, 40, 40], "density": 2},
@@ -319,13 +322,9 @@ protected:
 
     GatheredCoverage() {
         Bitmap page({100, 44});
-        for (int y = 0; y < 44; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                const bool isCliff = x >= 2 && x < 66 && y >= 2 && y < 42;
-                const bool isClear = isCliff && y - 2 < kRises[(x - 2) / 16];
-                page.at(x, y) = {{static_cast<uint8_t>(x * 41), static_cast<uint8_t>(y * 67), 90},
-                                 static_cast<uint8_t>(isClear ? 0 : 255)};
-            }
+        fillMarked(page, 0, 44, 41, 67);
+        for (int x = 2; x < 66; ++x) {
+            for (int y = 2; y < 2 + kRises[(x - 2) / 16]; ++y) page.at(x, y).alpha = 0;
         }
         writePicture("cliffs.png", page);
         // What the pack says of each strip, with two rows and columns to spare for filtering.
